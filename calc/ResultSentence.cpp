@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: MIT
+#include "ResultSentence.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace kelvaro {
+
+namespace {
+
+constexpr int SignificantDigits = 18;
+
+// Digit string and decimal exponent of the value rounded to 18 significant
+// digits: value = 0.d1d2...d18 x 10^pointPos. libstdc++ rounds exactly, ties to
+// even, and never looks at the C locale.
+struct Decimal
+{
+    std::string digits;
+    int pointPos = 0;
+};
+
+Decimal toDecimal(Extended magnitude)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
+                                      SignificantDigits - 1);
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer)); // d.ddd...e+XX
+    Decimal decimal;
+    const auto e = text.find('e');
+    for (char c : text.substr(0, e))
+        if (c != '.')
+            decimal.digits += c;
+    decimal.pointPos = std::atoi(std::string(text.substr(e + 1)).c_str()) + 1;
+    return decimal;
+}
+
+} // namespace
+
+std::string FormatOneDecimal(Extended value, std::string_view decimalSeparator)
+{
+    if (!std::isfinite(value))
+        return std::isnan(value) ? "NAN" : (value < 0 ? "-INF" : "INF");
+
+    const bool negative = std::signbit(value) && value != 0;
+    Decimal decimal = toDecimal(std::fabs(value));
+
+    // Lay the digits out around the point: integer part, then at least two decimals.
+    std::string whole, fraction;
+    if (decimal.pointPos <= 0) {
+        whole = "0";
+        fraction = std::string(static_cast<std::size_t>(-decimal.pointPos), '0') + decimal.digits;
+    } else {
+        const auto split = std::min<std::size_t>(static_cast<std::size_t>(decimal.pointPos), decimal.digits.size());
+        whole = decimal.digits.substr(0, split);
+        whole.append(static_cast<std::size_t>(decimal.pointPos) - split, '0');
+        fraction = decimal.digits.substr(split);
+    }
+    fraction.append(2, '0');
+
+    // One decimal, half up on the digit string.
+    std::string kept = whole + fraction[0];
+    if (fraction[1] >= '5') {
+        auto i = kept.size();
+        while (i > 0 && kept[i - 1] == '9')
+            kept[--i] = '0';
+        if (i == 0)
+            kept.insert(kept.begin(), '1');
+        else
+            ++kept[i - 1];
+    }
+    const bool allZero = kept.find_first_not_of('0') == std::string::npos;
+
+    std::string out = (negative && !allZero) ? "-" : "";
+    out.append(kept, 0, kept.size() - 1);
+    out += decimalSeparator;
+    out += kept.back();
+    return out;
+}
+
+std::string ResultSentence(Extended bmi, std::int32_t bmr, std::string_view decimalSeparator)
+{
+    return "Your Body Mass Index (BMI) is " + FormatOneDecimal(bmi, decimalSeparator) + ", and your BMR is " +
+           std::to_string(bmr);
+}
+
+} // namespace kelvaro

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+#include "TabCalculation.h"
+
+#include "BodyIndices.h"
+#include "EntryInteger.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr std::int32_t MinAge = 0, MaxAge = 150;
+constexpr std::int32_t MinWeightKg = 40, MaxWeightKg = 160;
+constexpr std::int32_t MinHeightCm = 150, MaxHeightCm = 200;
+
+constexpr Extended KgPerPound = 0.4535924L;
+constexpr Extended CmPerFoot = 30.48L;
+constexpr Extended CmPerInch = 2.54L;
+
+bool inRange(std::int32_t value, std::int32_t low, std::int32_t high) { return value >= low && value <= high; }
+
+} // namespace
+
+bool CalculateEnglish(TfrmMainState& state, const EntryView& view)
+{
+    const std::int32_t age = ReadEntryInteger(view.Text(EditBox::edteAge));
+    if (!inRange(age, MinAge, MaxAge))
+        return false;
+
+    const std::int32_t pounds = ReadEntryInteger(view.Text(EditBox::edteWeight));
+    state.FWeightKg = Round(pounds * KgPerPound);
+    if (!inRange(state.FWeightKg, MinWeightKg, MaxWeightKg))
+        return false;
+
+    const int feetIndex = view.ItemIndex(HeightList::cbHeightFeet);
+    if (feetIndex < 0)
+        return false;
+    const int inchIndex = view.ItemIndex(HeightList::cbHeightInches);
+    if (inchIndex < 0)
+        return false;
+
+    // Each product is rounded to extended on its own before the sum.
+    const auto feet = static_cast<std::int32_t>(static_cast<std::uint32_t>(feetIndex) + 1u); // wraps, never UB
+    const Extended feetCm = static_cast<Extended>(feet) * CmPerFoot;
+    const Extended inchCm = static_cast<Extended>(inchIndex) * CmPerInch;
+    state.FHeightCm = Round(feetCm + inchCm);
+    if (!inRange(state.FHeightCm, MinHeightCm, MaxHeightCm))
+        return false;
+
+    ComputeIndices(state, age, view.Checked(MaleButton::rbeMale));
+    return true;
+}
+
+bool CalculateMetric(TfrmMainState& state, const EntryView& view)
+{
+    const std::int32_t age = ReadEntryInteger(view.Text(EditBox::edtmAge));
+    if (!inRange(age, MinAge, MaxAge))
+        return false;
+
+    state.FWeightKg = ReadEntryInteger(view.Text(EditBox::edtmWeight));
+    if (!inRange(state.FWeightKg, MinWeightKg, MaxWeightKg))
+        return false;
+
+    state.FHeightCm = ReadEntryInteger(view.Text(EditBox::edtmHeight));
+    if (!inRange(state.FHeightCm, MinHeightCm, MaxHeightCm))
+        return false;
+
+    ComputeIndices(state, age, view.Checked(MaleButton::rbmMale));
+    return true;
+}
+
+} // namespace kelvaro
