@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "BalloonView.h"
+#include "FormState.h"
+
+#include <array>
+
+namespace kelvaro {
+
+// One bob of the balloon: level, up a pixel, level, down a pixel.
+inline constexpr std::array<int, 4> BounceOffsets = {0, -1, 0, 1};
+
+// One animation tick: places the left- or right-tailed balloon so that its tip
+// is at the anchor, moves the sentence into it and advances the bounce; hides
+// all three while there is no result.
+void tmAnimationTimer(TfrmMainState& state, BalloonView& view);
+
+} // namespace kelvaro
