@@ -19,14 +19,18 @@ std::optional<std::uint32_t> hexDigit(char c)
     return std::nullopt;
 }
 
-bool isDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDecimalDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The value of the digits after the sign, or nothing when the text is invalid.
 // Computed in unsigned so that a hex value can wrap without undefined behaviour.
 std::optional<std::uint32_t> readMagnitude(std::string_view rest, bool negative)
 {
-    const bool hex = !rest.empty() && (rest[0] == '$' || rest[0] == 'x' || rest[0] == 'X' ||
-                                       (rest.size() > 1 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X')));
+    const bool hex =
+        !rest.empty() && (rest[0] == '$' || rest[0] == 'x' || rest[0] == 'X' ||
+                          (rest.size() > 1 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X')));
     if (hex) {
         rest.remove_prefix(rest[0] == '0' ? 2 : 1);
         if (rest.empty())

@@ -10,7 +10,7 @@ namespace kelvaro {
 // Raised for an entry text that is not an integer.
 class EConvertError : public std::runtime_error
 {
-public:
+  public:
     explicit EConvertError(std::string_view text);
 };
 

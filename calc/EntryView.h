@@ -14,9 +14,9 @@ enum class ErrorNote { lblErrorEnglish, lblErrorMetric };
 // What the calculation reads of the entry controls of both tabs.
 class EntryView
 {
-public:
+  public:
     virtual ~EntryView() = default;
-    virtual std::string Text(EditBox box) const = 0; // UTF-8
+    virtual std::string Text(EditBox box) const = 0;  // UTF-8
     virtual int ItemIndex(HeightList list) const = 0; // -1 when nothing is chosen
     virtual bool Checked(MaleButton button) const = 0;
 };
@@ -24,7 +24,7 @@ public:
 // What the recalculation cycle reads and writes beyond the entries.
 class CycleView : public EntryView
 {
-public:
+  public:
     virtual int TabIndex() const = 0; // of pcSystem: 0 is the English tab
     virtual int imgTableLeft() const = 0;
     virtual int imgTableTop() const = 0;

@@ -14,7 +14,8 @@ std::int32_t Round(Extended value)
     // lrint follows the current rounding mode: round to nearest, ties to even,
     // unless someone changed it; the program never does.
     const long rounded = std::lrint(value);
-    if (rounded < std::numeric_limits<std::int32_t>::min() || rounded > std::numeric_limits<std::int32_t>::max())
+    if (rounded < std::numeric_limits<std::int32_t>::min() ||
+        rounded > std::numeric_limits<std::int32_t>::max())
         throw std::range_error("value out of the 32-bit range");
     return static_cast<std::int32_t>(rounded);
 }

@@ -12,11 +12,11 @@ namespace kelvaro {
 // run on the GUI thread, one at a time, so it needs no lock.
 struct TfrmMainState
 {
-    bool FShowResult = false;        // a valid result is to be shown
-    std::int32_t FBalloonX = 0;      // balloon anchor, window client pixels
+    bool FShowResult = false;   // a valid result is to be shown
+    std::int32_t FBalloonX = 0; // balloon anchor, window client pixels
     std::int32_t FBalloonY = 0;
-    std::int32_t FBounceIndex = 0;   // 0..3, into BounceOffsets
-    Extended FBMI = 0;               // unrounded
+    std::int32_t FBounceIndex = 0; // 0..3, into BounceOffsets
+    Extended FBMI = 0;             // unrounded
     std::int32_t FBMR = 0;
     std::int32_t FWeightKg = 0;
     std::int32_t FHeightCm = 0;

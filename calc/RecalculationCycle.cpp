@@ -17,15 +17,20 @@ constexpr std::int32_t HeightOrigin = 200, HeightSpan = 50, HeightPixels = 265;
 
 // Wrapping 32-bit arithmetic: the inputs are range-checked, but this keeps any
 // value free of undefined behaviour.
-std::int32_t wrap(std::int64_t value) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(value)); }
+std::int32_t wrap(std::int64_t value)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+}
 
 } // namespace
 
 ChartPoint ChartAnchor(std::int32_t weightKg, std::int32_t heightCm)
 {
     // C++ integer division truncates toward zero, as the mapping requires.
-    const std::int32_t dx = wrap(std::int64_t{weightKg} - WeightOrigin) * std::int64_t{WeightPixels} / WeightSpan;
-    const std::int32_t dy = wrap(std::int64_t{heightCm} - HeightOrigin) * std::int64_t{HeightPixels} / HeightSpan;
+    const std::int32_t dx =
+        wrap(std::int64_t{weightKg} - WeightOrigin) * std::int64_t{WeightPixels} / WeightSpan;
+    const std::int32_t dy =
+        wrap(std::int64_t{heightCm} - HeightOrigin) * std::int64_t{HeightPixels} / HeightSpan;
     return {wrap(std::int64_t{LeftMargin} + dx), wrap(std::int64_t{TopMargin} - dy)};
 }
 

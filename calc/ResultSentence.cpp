@@ -24,8 +24,8 @@ struct Decimal
 Decimal toDecimal(Extended magnitude)
 {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
-                                      SignificantDigits - 1);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                      std::chars_format::scientific, SignificantDigits - 1);
     const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer)); // d.ddd...e+XX
     Decimal decimal;
     const auto e = text.find('e');
@@ -52,7 +52,8 @@ std::string FormatOneDecimal(Extended value, std::string_view decimalSeparator)
         whole = "0";
         fraction = std::string(static_cast<std::size_t>(-decimal.pointPos), '0') + decimal.digits;
     } else {
-        const auto split = std::min<std::size_t>(static_cast<std::size_t>(decimal.pointPos), decimal.digits.size());
+        const auto split =
+            std::min<std::size_t>(static_cast<std::size_t>(decimal.pointPos), decimal.digits.size());
         whole = decimal.digits.substr(0, split);
         whole.append(static_cast<std::size_t>(decimal.pointPos) - split, '0');
         fraction = decimal.digits.substr(split);

@@ -16,7 +16,10 @@ constexpr Extended KgPerPound = 0.4535924L;
 constexpr Extended CmPerFoot = 30.48L;
 constexpr Extended CmPerInch = 2.54L;
 
-bool inRange(std::int32_t value, std::int32_t low, std::int32_t high) { return value >= low && value <= high; }
+bool inRange(std::int32_t value, std::int32_t low, std::int32_t high)
+{
+    return value >= low && value <= high;
+}
 
 } // namespace
 
@@ -39,7 +42,8 @@ bool CalculateEnglish(TfrmMainState& state, const EntryView& view)
         return false;
 
     // Each product is rounded to extended on its own before the sum.
-    const auto feet = static_cast<std::int32_t>(static_cast<std::uint32_t>(feetIndex) + 1u); // wraps, never UB
+    const auto feet =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(feetIndex) + 1u); // wraps, never UB
     const Extended feetCm = static_cast<Extended>(feet) * CmPerFoot;
     const Extended inchCm = static_cast<Extended>(inchIndex) * CmPerInch;
     state.FHeightCm = Round(feetCm + inchCm);

@@ -8,7 +8,7 @@ enum class BalloonPart { imgBaloonLeft, imgBaloonRight, lblText };
 // What the balloon tick reads and writes of the window.
 class BalloonView
 {
-public:
+  public:
     virtual ~BalloonView() = default;
     virtual int Left(BalloonPart part) const = 0;
     virtual int Top(BalloonPart part) const = 0;

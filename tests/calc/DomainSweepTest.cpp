@@ -3,9 +3,8 @@
 #include "FakeCycleView.h"
 #include "RecalculationCycle.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {

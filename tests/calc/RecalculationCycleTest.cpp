@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "FakeCycleView.h"
 #include "RecalculationCycle.h"
+
+#include "FakeCycleView.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "EntryInteger.h"
-#include "FakeCycleView.h"
 #include "TabCalculation.h"
 
-#include <gtest/gtest.h>
+#include "EntryInteger.h"
+#include "FakeCycleView.h"
 
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {
@@ -79,8 +79,8 @@ TEST_P(MetricRanges, BothEndsIncluded)
     FakeCycleView view;
     view.metric(GetParam().age, GetParam().kg, GetParam().cm);
     TfrmMainState state;
-    EXPECT_EQ(CalculateMetric(state, view), GetParam().ok) << GetParam().age << " " << GetParam().kg << " "
-                                                             << GetParam().cm;
+    EXPECT_EQ(CalculateMetric(state, view), GetParam().ok)
+        << GetParam().age << " " << GetParam().kg << " " << GetParam().cm;
 }
 
 INSTANTIATE_TEST_SUITE_P(

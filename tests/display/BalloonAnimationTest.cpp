@@ -2,7 +2,6 @@
 #include "BalloonAnimation.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <vector>
 
@@ -68,8 +67,8 @@ TEST(BalloonAnimation, LeftTailWhileItFitsRightTailAfter)
         int textLeft;
     };
     // 104 kg puts the anchor at 498, 105 kg at 501: 498 + 195 < 695 but 501 + 195 is not.
-    for (const Case c : {Case{498, true, 528}, Case{499, true, 529}, Case{500, false, 334}, Case{501, false, 335},
-                         Case{317, true, 347}, Case{657, false, 491}}) {
+    for (const Case c : {Case{498, true, 528}, Case{499, true, 529}, Case{500, false, 334},
+                         Case{501, false, 335}, Case{317, true, 347}, Case{657, false, 491}}) {
         FakeBalloonView view;
         TfrmMainState state = shown(c.x, 210);
         tmAnimationTimer(state, view);
@@ -92,8 +91,9 @@ TEST(BalloonAnimation, ShowsThePictureAfterHidingTheOther)
     TfrmMainState state = shown(400, 100);
     tmAnimationTimer(state, view);
     using P = BalloonPart;
-    EXPECT_EQ(view.visibility, (std::vector<std::pair<P, bool>>{
-                                   {P::imgBaloonRight, false}, {P::imgBaloonLeft, true}, {P::lblText, true}}));
+    EXPECT_EQ(view.visibility,
+              (std::vector<std::pair<P, bool>>{
+                  {P::imgBaloonRight, false}, {P::imgBaloonLeft, true}, {P::lblText, true}}));
 }
 
 TEST(BalloonAnimation, BouncesZeroUpZeroDownAndTheTextFollows)

@@ -1,0 +1,218 @@
+// SPDX-License-Identifier: MIT
+#include "TahomaFont.h"
+#include "WindowHarness.h"
+
+#include <QLocale>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+
+class FormTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TfrmMain> window;
+
+    QLabel* label(const char* name) const { return control<QLabel>(*window, name); }
+    QLineEdit* edit(const char* name) const { return control<QLineEdit>(*window, name); }
+    QTabWidget* tabs() const { return control<QTabWidget>(*window, "pcSystem"); }
+    bool notesShown() const
+    {
+        return !label("lblErrorEnglish")->isHidden() && !label("lblErrorMetric")->isHidden();
+    }
+    bool notesHidden() const
+    {
+        return label("lblErrorEnglish")->isHidden() && label("lblErrorMetric")->isHidden();
+    }
+    bool balloonHidden() const
+    {
+        return label("imgBaloonLeft")->isHidden() && label("imgBaloonRight")->isHidden() &&
+               label("lblText")->isHidden();
+    }
+    // The window point the visible balloon's tail tip is on.
+    QPoint tip() const
+    {
+        if (!label("imgBaloonLeft")->isHidden())
+            return label("imgBaloonLeft")->pos() + QPoint(1, 0);
+        return label("imgBaloonRight")->pos() + QPoint(187, 0);
+    }
+    void enterMetric(const QString& age, const QString& kg, const QString& cm)
+    {
+        tabs()->setCurrentWidget(control<QWidget>(*window, "tsMetric"));
+        typeInto(edit("edtmAge"), age);
+        typeInto(edit("edtmWeight"), kg);
+        typeInto(edit("edtmHeight"), cm);
+    }
+
+  private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale::c());
+        kelvaro::EnsureTahoma();
+    }
+    void init()
+    {
+        window = std::make_unique<TfrmMain>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void cleanup() { window.reset(); }
+
+    void startsWithNothingShownThenBothNotesAfterTheFirstTick()
+    {
+        QCOMPARE(tabs()->currentWidget()->objectName(), QStringLiteral("tsEnglish"));
+        QVERIFY(notesHidden());
+        QVERIFY(balloonHidden());
+        QVERIFY(control<QRadioButton>(*window, "rbeFemale")->isChecked());
+        QVERIFY(control<QRadioButton>(*window, "rbmFemale")->isChecked());
+        QCOMPARE(control<QComboBox>(*window, "cbHeightFeet")->currentIndex(), -1);
+        QCOMPARE(control<QComboBox>(*window, "cbHeightInches")->currentIndex(), -1);
+        QCOMPARE(control<QComboBox>(*window, "cbHeightFeet")->count(), 7);
+        QCOMPARE(control<QComboBox>(*window, "cbHeightInches")->itemText(11), QStringLiteral("11''"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(notesShown(), 3000);
+        QVERIFY(balloonHidden());
+        QVERIFY(!window->state().FShowResult);
+    }
+
+    void metricEntryShowsTheSentenceInTheBalloonAtItsAnchor()
+    {
+        enterMetric("30", "70", "175");
+        control<QRadioButton>(*window, "rbmMale")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(window->state().FShowResult, 3000);
+        QCOMPARE(label("lblText")->text(),
+                 QStringLiteral("Your Body Mass Index (BMI) is 22.9, and your BMR is 1696"));
+        QTRY_VERIFY_WITH_TIMEOUT(!label("imgBaloonLeft")->isHidden(), 500);
+        QVERIFY(label("imgBaloonRight")->isHidden());
+        QVERIFY(!label("lblText")->isHidden());
+        QVERIFY(notesHidden());
+        // 70 kg, 175 cm: x 289 + 28 + 85, y 45 + 33 + 132, bobbing by one pixel.
+        QCOMPARE(tip().x(), 403);
+        QVERIFY(qAbs(tip().y() - 210) <= 1);
+        QCOMPARE(label("lblText")->pos() - label("imgBaloonLeft")->pos(), QPoint(30, 13));
+    }
+
+    void heavyPersonGetsTheRightTailedBalloon()
+    {
+        enterMetric("40", "130", "190");
+        QTRY_VERIFY_WITH_TIMEOUT(!label("imgBaloonRight")->isHidden(), 3000);
+        QVERIFY(label("imgBaloonLeft")->isHidden());
+        QCOMPARE(tip().x(), 289 + 28 + 255 + 1);
+        QCOMPARE(label("lblText")->pos() - label("imgBaloonRight")->pos(), QPoint(20, 13));
+    }
+
+    void englishEntryNeedsFeetAndInches()
+    {
+        typeInto(edit("edteAge"), "30");
+        typeInto(edit("edteWeight"), "150");
+        choose(control<QComboBox>(*window, "cbHeightFeet"), 4); // 5'
+        QTRY_VERIFY_WITH_TIMEOUT(notesShown(), 3000);
+        QVERIFY(!window->state().FShowResult);
+
+        choose(control<QComboBox>(*window, "cbHeightInches"), 7); // 7''
+        control<QRadioButton>(*window, "rbeMale")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(notesHidden(), 3000);
+        QCOMPARE(label("lblText")->text(),
+                 QStringLiteral("Your Body Mass Index (BMI) is 23.5, and your BMR is 1644"));
+        QTRY_VERIFY_WITH_TIMEOUT(!label("lblText")->isHidden(), 500);
+    }
+
+    void tabSwitchRecalculatesAtOnceAnEditWaitsForTheTick()
+    {
+        typeInto(edit("edteAge"), "30");
+        typeInto(edit("edteWeight"), "150");
+        choose(control<QComboBox>(*window, "cbHeightFeet"), 4);
+        choose(control<QComboBox>(*window, "cbHeightInches"), 7);
+        QTRY_VERIFY_WITH_TIMEOUT(window->state().FShowResult, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!label("lblText")->isHidden(), 500);
+
+        // To the empty metric tab: notes at once, balloon gone within a tick.
+        tabs()->setCurrentIndex(1);
+        QVERIFY(notesShown());
+        QVERIFY(!window->state().FShowResult);
+        QTRY_VERIFY_WITH_TIMEOUT(balloonHidden(), 500);
+
+        // And back: notes gone at once, balloon back within a tick.
+        tabs()->setCurrentIndex(0);
+        QVERIFY(notesHidden());
+        QVERIFY(window->state().FShowResult);
+        QTRY_VERIFY_WITH_TIMEOUT(!label("lblText")->isHidden(), 500);
+
+        // Deleting a character keeps the result until the next tick.
+        QSignalSpy ticks(window->findChild<QTimer*>("tmCalculate"), &QTimer::timeout);
+        QVERIFY(ticks.isValid());
+        QVERIFY(ticks.wait(2000)); // right after a tick, a whole second is left
+        edit("edteWeight")->setFocus();
+        QTest::keyClick(edit("edteWeight"), Qt::Key_End);
+        QTest::keyClick(edit("edteWeight"), Qt::Key_Backspace); // 15 lb
+        QVERIFY(window->state().FShowResult);
+        QVERIFY(notesHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(notesShown(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(balloonHidden(), 500);
+    }
+
+    void sentenceUsesTheSystemDecimalSeparator()
+    {
+        // The window asks the system locale each time; the C locale in this test gives a point.
+        enterMetric("30", "41", "200");
+        QTRY_COMPARE_WITH_TIMEOUT(label("lblText")->text(),
+                                  "Your Body Mass Index (BMI) is 10" + QLocale::system().decimalPoint() +
+                                      "3, and your BMR is 1268",
+                                  3000);
+    }
+
+    void tabWalkOfBothPages()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        auto walk = [this](int page) {
+            tabs()->setCurrentIndex(page);
+            tabs()->findChild<QTabBar*>()->setFocus(Qt::TabFocusReason);
+            QStringList names;
+            for (int i = 0; i < 7; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                names << QApplication::focusWidget()->objectName();
+            }
+            return names;
+        };
+        QCOMPARE(walk(0), (QStringList{"rbeFemale", "edteAge", "edteWeight", "cbHeightFeet", "cbHeightInches",
+                                       "btnClose", "lblLink1"}));
+        QCOMPARE(walk(1), (QStringList{"rbmFemale", "edtmAge", "edtmWeight", "edtmHeight", "btnClose",
+                                       "lblLink1", "lblLink2"}));
+    }
+
+    void fixedSizeWhiteWindowWithStatusText()
+    {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Kelvaro"));
+        const int menuHeight = control<QMenuBar>(*window, "MainMenu1")->height();
+        QCOMPARE(window->size(), QSize(715, menuHeight + 531));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QCOMPARE(window->centralWidget()->geometry(), QRect(0, menuHeight, 715, 512));
+        auto* status = control<QStatusBar>(*window, "StatusBar1");
+        QCOMPARE(status->geometry(), QRect(0, menuHeight + 512, 715, 19));
+        QCOMPARE(status->currentMessage(), QStringLiteral("This program is brought to you by Brelloway"));
+        QCOMPARE(window->palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(window->font().family(), QStringLiteral("Tahoma"));
+        QCOMPARE(window->font().pointSize(), 8);
+
+        window->resize(900, 700);
+        QCOMPARE(window->size(), QSize(715, menuHeight + 531));
+    }
+
+    void timersRunFromCreation()
+    {
+        auto* calculate = window->findChild<QTimer*>("tmCalculate");
+        auto* animation = window->findChild<QTimer*>("tmAnimation");
+        QVERIFY(calculate && animation);
+        QVERIFY(calculate->isActive());
+        QVERIFY(animation->isActive());
+        QCOMPARE(calculate->interval(), 1000);
+        QCOMPARE(animation->interval(), 100);
+    }
+};
+
+QTEST_MAIN(FormTest)
+#include "FormTest.moc"

@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: MIT
+#include "WindowHarness.h"
+
+#include <QDesktopServices>
+#include <QEnterEvent>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QUrl>
+
+// Stands in for the desktop's browser.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+  public:
+    QStringList opened;
+  public slots:
+    void open(const QUrl& url) { opened << url.toString(); }
+};
+
+class LinksAndMenuTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TfrmMain> window;
+    UrlCatcher browser;
+
+    QLabel* link(const char* name) const { return control<QLabel>(*window, name); }
+    QAction* action(const char* name) const
+    {
+        auto* found = window->findChild<QAction*>(QString::fromLatin1(name));
+        if (!found || !found->isEnabled())
+            qFatal("no enabled action %s", name);
+        return found;
+    }
+
+  private slots:
+    void initTestCase()
+    {
+        for (const char* scheme : {"http", "https"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &browser, "open");
+    }
+    void cleanupTestCase()
+    {
+        QDesktopServices::unsetUrlHandler("http");
+        QDesktopServices::unsetUrlHandler("https");
+    }
+    void init()
+    {
+        browser.opened.clear();
+        window = std::make_unique<TfrmMain>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void cleanup() { window.reset(); }
+
+    void linksAndMenuOpenTheirAddresses()
+    {
+        QTest::mouseClick(link("lblLink1"), Qt::LeftButton);
+        QTest::mouseClick(link("lblLink2"), Qt::LeftButton);
+        QTest::mouseClick(link("lblLink3"), Qt::LeftButton);
+        action("Visitthewebsite1")->trigger();
+        QCOMPARE(browser.opened, (QStringList{"https://www.brelloway.com/articles.php",
+                                              "https://www.brelloway.com/calculators.php",
+                                              "https://www.brelloway.com", "https://www.brelloway.com"}));
+    }
+
+    void linksOpenFromTheKeyboard()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        link("lblLink2")->setFocus(Qt::TabFocusReason);
+        QVERIFY(link("lblLink2")->hasFocus());
+        QTest::keyClick(link("lblLink2"), Qt::Key_Return);
+        QCOMPARE(browser.opened, QStringList{"https://www.brelloway.com/calculators.php"});
+    }
+
+    void handCursorOverALinkArrowAfterNoOtherChange()
+    {
+        for (const char* name : {"lblLink1", "lblLink2", "lblLink3"}) {
+            QLabel* label = link(name);
+            const QFont font = label->font();
+            const QPalette palette = label->palette();
+            QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), label->mapToGlobal(QPointF(2, 2)));
+            QApplication::sendEvent(label, &enter);
+            QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
+            QCOMPARE(label->font(), font);
+            QCOMPARE(label->palette(), palette);
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(label, &leave);
+            QCOMPARE(label->cursor().shape(), Qt::ArrowCursor);
+        }
+        QCOMPARE(link("lblLink1")->palette().color(QPalette::WindowText), QColor(102, 0, 221));
+        QVERIFY(link("lblLink1")->font().underline());
+    }
+
+    void menuHasItsItemsAndAccelerators()
+    {
+        auto* bar = control<QMenuBar>(*window, "MainMenu1");
+        const auto menus = bar->actions();
+        QCOMPARE(menus.size(), 2);
+        QCOMPARE(menus[0]->text(), QStringLiteral("&File"));
+        QCOMPARE(menus[1]->text(), QStringLiteral("&Help"));
+        QCOMPARE(action("Exit1")->text(), QStringLiteral("E&xit"));
+        QCOMPARE(action("Visitthewebsite1")->text(), QStringLiteral("Visit the web site"));
+    }
+
+    void closeAndExitEndTheProgram_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Close button") << "btnClose";
+        QTest::newRow("Exit menu item") << "Exit1";
+        QTest::newRow("Alt+F, X") << "keys";
+        QTest::newRow("window close box") << "frame";
+    }
+    void closeAndExitEndTheProgram()
+    {
+        QFETCH(QString, how);
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTimer::singleShot(0, this, [&] {
+            if (how == "btnClose") {
+                QTest::mouseClick(control<QPushButton>(*window, "btnClose"), Qt::LeftButton);
+            } else if (how == "Exit1") {
+                action("Exit1")->trigger();
+            } else if (how == "keys") {
+                QTest::keyClick(window.get(), Qt::Key_F, Qt::AltModifier);
+                QTRY_VERIFY(QApplication::activePopupWidget());
+                QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_X);
+            } else {
+                window->close();
+            }
+        });
+        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); }); // a loop that does not end fails
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!window->isVisible());
+    }
+};
+
+QTEST_MAIN(LinksAndMenuTest)
+#include "LinksAndMenuTest.moc"

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#include "TahomaFont.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace kelvaro {
+
+void EnsureTahoma()
+{
+    const QString family = QStringLiteral("Tahoma");
+    if (QFontDatabase::hasFamily(family))
+        return;
+    const QString dir = QStringLiteral(KELVARO_TAHOMA_DIR);
+    const int regular = QFontDatabase::addApplicationFont(dir + QStringLiteral("/tahoma.ttf"));
+    QFontDatabase::addApplicationFont(dir + QStringLiteral("/tahomabd.ttf"));
+    if (regular < 0) {
+        // Narrow sans faces first: a wide one would clip the fixed-size captions.
+        QFont::insertSubstitutions(family,
+                                   {QStringLiteral("DejaVu Sans Condensed"),
+                                    QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    }
+}
+
+} // namespace kelvaro

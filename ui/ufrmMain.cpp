@@ -1,0 +1,297 @@
+// SPDX-License-Identifier: MIT
+#include "ufrmMain.h"
+
+#include "BalloonAnimation.h"
+#include "BmiBand.h"
+#include "RecalculationCycle.h"
+#include "WebLinks.h"
+#include "ui_ufrmMain.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+
+using kelvaro::BalloonPart;
+using kelvaro::EditBox;
+using kelvaro::ErrorNote;
+using kelvaro::HeightList;
+using kelvaro::MaleButton;
+
+TfrmMain::TfrmMain(QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::frmMain>()), tmCalculate(this), tmAnimation(this)
+{
+    ui->setupUi(this);
+    ui->StatusBar1->showMessage(tr("This program is brought to you by Brelloway"));
+
+    // Fixed size: the layout is in pixels. Minimise and close stay, maximise goes.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    adjustSize();
+    if (const QScreen* screen = this->screen())
+        setGeometry(
+            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+
+    tmCalculate.setObjectName(QStringLiteral("tmCalculate"));
+    tmAnimation.setObjectName(QStringLiteral("tmAnimation"));
+    connect(&tmCalculate, &QTimer::timeout, this, &TfrmMain::tmCalculateTimer);
+    connect(&tmAnimation, &QTimer::timeout, this, &TfrmMain::tmAnimationTimer);
+    connect(ui->pcSystem, &QTabWidget::currentChanged, this, &TfrmMain::pcSystemChange);
+    connect(ui->btnClose, &QPushButton::clicked, this, &TfrmMain::btnCloseClick);
+    connect(ui->Exit1, &QAction::triggered, this, &TfrmMain::Exit1Click);
+    connect(ui->Visitthewebsite1, &QAction::triggered, this, &TfrmMain::Visitthewebsite1Click);
+    for (QLabel* link : {ui->lblLink1, ui->lblLink2, ui->lblLink3})
+        link->installEventFilter(this);
+
+    FormCreate();
+    tmCalculate.start(1000);
+    tmAnimation.start(100);
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::FormCreate()
+{
+    FState.FShowResult = false;
+    FState.FBalloonX = 0;
+    FState.FBalloonY = 0;
+    FState.FBounceIndex = 0;
+    // Qt widgets always paint through a backing store: double buffering needs no switch.
+}
+
+void TfrmMain::tmCalculateTimer()
+{
+    kelvaro::tmCalculateTimer(FState, *this);
+    updateChartDescription();
+}
+
+void TfrmMain::tmAnimationTimer()
+{
+    kelvaro::tmAnimationTimer(FState, *this);
+}
+
+void TfrmMain::pcSystemChange(int /*index*/)
+{
+    tmCalculateTimer();
+}
+
+// Tells a screen reader which band the person's point falls in.
+void TfrmMain::updateChartDescription()
+{
+    const QString band =
+        FState.FShowResult ? QString::fromUtf8(kelvaro::BmiBandName(FState.FBMI).data()) : QString();
+    ui->imgTable->setAccessibleDescription(band);
+}
+
+bool TfrmMain::isLink(QObject* object) const
+{
+    return object == ui->lblLink1 || object == ui->lblLink2 || object == ui->lblLink3;
+}
+
+void TfrmMain::lblLink1Click(QObject* sender)
+{
+    QString path;
+    if (sender == ui->lblLink1)
+        path = QStringLiteral("/articles.php");
+    else if (sender == ui->lblLink2)
+        path = QStringLiteral("/calculators.php");
+    kelvaro::OpenAddress(kelvaro::WebAddress() + path);
+}
+
+void TfrmMain::lblLink1MouseEnter(QObject* sender)
+{
+    if (auto* widget = qobject_cast<QWidget*>(sender))
+        widget->setCursor(Qt::PointingHandCursor);
+}
+
+void TfrmMain::lblLink1MouseLeave(QObject* sender)
+{
+    if (auto* widget = qobject_cast<QWidget*>(sender))
+        widget->setCursor(Qt::ArrowCursor);
+}
+
+void TfrmMain::btnCloseClick()
+{
+    close();
+}
+
+void TfrmMain::Exit1Click()
+{
+    close();
+}
+
+void TfrmMain::Visitthewebsite1Click()
+{
+    kelvaro::OpenAddress(kelvaro::WebAddress());
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!isLink(watched))
+        return QMainWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Enter:
+        lblLink1MouseEnter(watched);
+        break;
+    case QEvent::Leave:
+        lblLink1MouseLeave(watched);
+        break;
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton &&
+            static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint()))
+            lblLink1Click(watched);
+        break;
+    }
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            lblLink1Click(watched);
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Tab treats a pair of radio buttons as one stop, on the checked one, as
+// desktop users know it from other toolkits.
+bool TfrmMain::focusNextPrevChild(bool next)
+{
+    const QWidget* from = focusWidget();
+    if (!QMainWindow::focusNextPrevChild(next))
+        return false;
+    for (int step = 0; step < 4; ++step) {
+        auto* radio = qobject_cast<QRadioButton*>(focusWidget());
+        if (!radio || radio->isChecked() || !radio->autoExclusive())
+            break;
+        QRadioButton* checked = nullptr;
+        for (auto* sibling : radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+            if (sibling->isChecked() && sibling->autoExclusive())
+                checked = sibling;
+        if (!checked)
+            break;
+        if (from && from->parentWidget() == radio->parentWidget() &&
+            qobject_cast<const QRadioButton*>(from)) {
+            QMainWindow::focusNextPrevChild(next); // leaving the group: skip its unchecked buttons
+        } else {
+            checked->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            break;
+        }
+    }
+    return true;
+}
+
+bool TfrmMain::event(QEvent* event)
+{
+    // Menu items would otherwise clear the status bar's one text with their empty tips.
+    if (event->type() == QEvent::StatusTip)
+        return true;
+    return QMainWindow::event(event);
+}
+
+// CycleView
+
+std::string TfrmMain::Text(EditBox box) const
+{
+    const QLineEdit* edits[] = {ui->edteAge, ui->edteWeight, ui->edtmAge, ui->edtmWeight, ui->edtmHeight};
+    return edits[static_cast<int>(box)]->text().toStdString();
+}
+
+int TfrmMain::ItemIndex(HeightList list) const
+{
+    return (list == HeightList::cbHeightFeet ? ui->cbHeightFeet : ui->cbHeightInches)->currentIndex();
+}
+
+bool TfrmMain::Checked(MaleButton button) const
+{
+    return (button == MaleButton::rbeMale ? ui->rbeMale : ui->rbmMale)->isChecked();
+}
+
+int TfrmMain::TabIndex() const
+{
+    return ui->pcSystem->currentIndex();
+}
+
+int TfrmMain::imgTableLeft() const
+{
+    return ui->imgTable->x();
+}
+
+int TfrmMain::imgTableTop() const
+{
+    return ui->imgTable->y();
+}
+
+std::string TfrmMain::DecimalSeparator() const
+{
+    return QLocale::system().decimalPoint().toStdString();
+}
+
+void TfrmMain::SetlblTextCaption(std::string_view caption)
+{
+    ui->lblText->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+}
+
+void TfrmMain::SetVisible(ErrorNote note, bool visible)
+{
+    (note == ErrorNote::lblErrorEnglish ? ui->lblErrorEnglish : ui->lblErrorMetric)->setVisible(visible);
+}
+
+// BalloonView
+
+QWidget* TfrmMain::part(BalloonPart which) const
+{
+    switch (which) {
+    case BalloonPart::imgBaloonLeft:
+        return ui->imgBaloonLeft;
+    case BalloonPart::imgBaloonRight:
+        return ui->imgBaloonRight;
+    case BalloonPart::lblText:
+        break;
+    }
+    return ui->lblText;
+}
+
+int TfrmMain::Left(BalloonPart which) const
+{
+    return part(which)->x();
+}
+
+int TfrmMain::Top(BalloonPart which) const
+{
+    return part(which)->y();
+}
+
+void TfrmMain::SetLeft(BalloonPart which, int left)
+{
+    part(which)->move(left, part(which)->y());
+}
+
+void TfrmMain::SetTop(BalloonPart which, int top)
+{
+    part(which)->move(part(which)->x(), top);
+}
+
+void TfrmMain::SetVisible(BalloonPart which, bool visible)
+{
+    part(which)->setVisible(visible);
+}
+
+int TfrmMain::imgBaloonLeftWidth() const
+{
+    return ui->imgBaloonLeft->width();
+}
+
+int TfrmMain::ClientWidth() const
+{
+    return width();
+}
