@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: MIT
+// The built program in Xvfb, typed into with xdotool, judged from a screenshot.
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString run(const QString& program, const QStringList& arguments, const QString& display)
+{
+    QProcess process;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display);
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForFinished(20000) || process.exitCode() != 0)
+        qWarning("%s %s failed: %s", qPrintable(program), qPrintable(arguments.join(' ')),
+                 process.readAllStandardError().constData());
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+bool isRed(QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 80 && qBlue(pixel) < 80; }
+bool isDark(QRgb pixel) { return qRed(pixel) < 140 && qGreen(pixel) < 140 && qBlue(pixel) < 140; }
+
+} // namespace
+
+class EndToEndTest : public QObject
+{
+    Q_OBJECT
+
+    QProcess xserver;
+    QProcess program;
+    QString display;
+    QTemporaryDir scratch;
+
+    QString xdo(const QStringList& arguments) { return run(XDOTOOL, arguments, display); }
+
+private slots:
+    void initTestCase()
+    {
+        // Xvfb picks a free display number and writes it to the given descriptor (stdout here).
+        xserver.start(XVFB, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        QVERIFY(xserver.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(xserver.canReadLine() || (xserver.waitForReadyRead(100) && xserver.canReadLine()),
+                                 10000);
+        display = ":" + QString::fromLatin1(xserver.readLine()).trimmed();
+
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", display);
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.insert("LC_ALL", "C.UTF-8");
+        program.setProcessEnvironment(environment);
+        program.start(KELVARO_BINARY, {});
+        QVERIFY(program.waitForStarted());
+    }
+
+    void cleanupTestCase()
+    {
+        program.kill();
+        program.waitForFinished();
+        xserver.kill();
+        xserver.waitForFinished();
+    }
+
+    void typedMetricEntryPutsTheBalloonOnItsAnchor()
+    {
+        QString window;
+        QTRY_VERIFY_WITH_TIMEOUT(!(window = xdo({"search", "--name", "^Kelvaro$"}).section('\n', 0, 0)).isEmpty(),
+                                 15000);
+        const QString geometry = xdo({"getwindowgeometry", window});
+        const auto position = QRegularExpression(R"(Position: (\d+),(\d+))").match(geometry);
+        const auto size = QRegularExpression(R"(Geometry: (\d+)x(\d+))").match(geometry);
+        QVERIFY2(position.hasMatch() && size.hasMatch(), qPrintable(geometry));
+        QCOMPARE(size.captured(1).toInt(), 715);
+        // The client area under the menu bar is 715 x 531.
+        const QPoint client(position.captured(1).toInt(), position.captured(2).toInt() + size.captured(2).toInt() - 531);
+
+        // Click the "Metric System" tab, then tab through sex, age, weight, height while typing.
+        const QPoint metricTab = client + QPoint(20 + 150, 55 + 10);
+        xdo({"windowfocus", "--sync", window});
+        xdo({"mousemove", "--sync", QString::number(metricTab.x()), QString::number(metricTab.y()), "click", "1"});
+        xdo({"key", "--delay", "50", "Tab", "Tab"});
+        xdo({"type", "--delay", "50", "30"});
+        xdo({"key", "Tab"});
+        xdo({"type", "--delay", "50", "70"});
+        xdo({"key", "Tab"});
+        xdo({"type", "--delay", "50", "175"});
+
+        // Within a second the cycle runs; within 100 ms more the balloon shows.
+        QTest::qWait(2500);
+        const QString shot = scratch.filePath("screen.png");
+        run(IMPORT, {"-window", "root", shot}, display);
+        QImage screen(shot);
+        QVERIFY(!screen.isNull());
+        screen.save(QDir::temp().filePath("kelvaro-e2e.png"));
+
+        // 70 kg at 175 cm: anchor (402, 210); the tail tip one pixel right of it, bobbing by a pixel.
+        bool tipFound = false;
+        for (int dy = -1; dy <= 1; ++dy)
+            tipFound = tipFound || isDark(screen.pixel(client + QPoint(403, 210 + dy)));
+        QVERIFY2(tipFound, "no balloon tip at the anchor");
+        // The balloon body: the sentence's dark text within the body's area.
+        int dark = 0;
+        for (int y = 223; y < 262; ++y)
+            for (int x = 432; x < 569; ++x)
+                dark += isDark(screen.pixel(client + QPoint(x, y)));
+        QVERIFY2(dark > 100, "no sentence inside the balloon");
+
+        // No red note anywhere on the entry side of the window.
+        int red = 0;
+        for (int y = 0; y < 512; ++y)
+            for (int x = 0; x < 289; ++x)
+                red += isRed(screen.pixel(client + QPoint(x, y)));
+        QCOMPARE(red, 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(EndToEndTest)
+#include "EndToEndTest.moc"
