@@ -2,6 +2,7 @@
 #include "ufrmMain.h"
 
 #include "BalloonAnimation.h"
+#include "CaptionFit.h"
 #include "BmiBand.h"
 #include "RecalculationCycle.h"
 #include "WebLinks.h"
@@ -27,6 +28,7 @@ TfrmMain::TfrmMain(QWidget* parent)
 {
     ui->setupUi(this);
     ui->StatusBar1->showMessage(tr("This program is brought to you by Brelloway"));
+    kelvaro::FitCaptions(this);
 
     // Fixed size: the layout is in pixels. Minimise and close stay, maximise goes.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
