@@ -2,12 +2,13 @@
 #include "ufrmMain.h"
 
 #include "BalloonAnimation.h"
-#include "CaptionFit.h"
 #include "BmiBand.h"
+#include "CaptionFit.h"
 #include "RecalculationCycle.h"
 #include "WebLinks.h"
 #include "ui_ufrmMain.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLayout>
@@ -240,7 +241,13 @@ std::string TfrmMain::DecimalSeparator() const
 
 void TfrmMain::SetlblTextCaption(std::string_view caption)
 {
-    ui->lblText->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    const QString text = QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+    if (text == ui->lblText->text())
+        return;
+    ui->lblText->setText(text);
+    // A screen reader announces the new result.
+    QAccessibleEvent event(ui->lblText, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TfrmMain::SetVisible(ErrorNote note, bool visible)
