@@ -4,6 +4,7 @@
 #include "BalloonAnimation.h"
 #include "BmiBand.h"
 #include "CaptionFit.h"
+#include "Pictures.h"
 #include "RecalculationCycle.h"
 #include "WebLinks.h"
 #include "ui_ufrmMain.h"
@@ -30,6 +31,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     ui->setupUi(this);
     ui->StatusBar1->showMessage(tr("This program is brought to you by Brelloway"));
     kelvaro::FitCaptions(this);
+    kelvaro::LoadPictures(this);
 
     // Fixed size: the layout is in pixels. Minimise and close stay, maximise goes.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
