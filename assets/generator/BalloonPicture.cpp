@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: MIT
+#include "BalloonPicture.h"
+
+#include "AlphaBlur.h"
+#include "Canvas.h"
+
+#include <QPainterPath>
+
+namespace kelvaro::assetgen {
+
+namespace {
+
+constexpr QSize PictureSize{195, 66};
+const QColor BodyFill(255, 255, 255, 204);
+const QColor Outline(72, 67, 45);
+constexpr int ShadowPeakAlpha = 84;
+
+// The body's outline runs through the pixel centres of columns 6..182 and
+// rows 7..55: symmetric about the middle between the two tail tips, so the
+// mirrored body covers the same columns.
+const QRectF Body(6.5, 7.5, 176.0, 48.0);
+constexpr double CornerRadius = 7.0;
+
+QPainterPath LeftOutline()
+{
+    QPainterPath body;
+    body.addRoundedRect(Body, CornerRadius, CornerRadius);
+    // The tail swallows the top-left corner and ends on pixel (1, 0).
+    QPainterPath tail;
+    tail.moveTo(1.5, 0.5);
+    tail.lineTo(27.0, 8.5);
+    tail.lineTo(7.5, 22.0);
+    tail.closeSubpath();
+    return body.united(tail).simplified();
+}
+
+// Lies to the lower right of the body and stays off the rows above it.
+QImage Shadow(int scale)
+{
+    QImage mask = MakeCanvas(PictureSize, scale, Background::Transparent);
+    {
+        QPainter painter(&mask);
+        PreparePainter(painter, scale);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        painter.drawRoundedRect(Body.adjusted(-0.5, -0.5, 0.5, 0.5).translated(7.0, 6.0), CornerRadius,
+                                CornerRadius);
+    }
+    BlurShadowMask(mask, 2 * scale);
+    QImage shadow = MakeCanvas(PictureSize, scale, Background::Transparent);
+    QPainter painter(&shadow);
+    painter.setOpacity(ShadowPeakAlpha / 255.0);
+    painter.drawImage(0, 0, mask);
+    return shadow;
+}
+
+// The body and tail of the left picture: either its drawing or an opaque
+// silhouette of it.
+QImage LeftBody(int scale, bool silhouette)
+{
+    QImage image = MakeCanvas(PictureSize, scale, Background::Transparent);
+    QPainter painter(&image);
+    PreparePainter(painter, scale);
+    const QPainterPath outline = LeftOutline();
+    if (silhouette) {
+        painter.fillPath(outline, Qt::black);
+        return image;
+    }
+    painter.fillPath(outline, BodyFill);
+    QPen pen(Outline, 1.0);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter.strokePath(outline, pen);
+    // The tip marks the anchor, so it is drawn solid whatever the anti-aliasing made of it.
+    painter.fillRect(QRectF(1.0, 0.0, 1.0, 1.0), Outline);
+    return image;
+}
+
+} // namespace
+
+QImage RenderBalloon(TailCorner corner, int scale)
+{
+    QImage body = LeftBody(scale, false);
+    QImage silhouette = LeftBody(scale, true);
+    QPoint offset(0, 0);
+    if (corner == TailCorner::Right) {
+        // Mirroring the pixels, not the outline, keeps the two pictures exact
+        // mirror images; the shift moves pixel 1 onto pixel 187.
+        body = body.mirrored(true, false);
+        silhouette = silhouette.mirrored(true, false);
+        offset = QPoint(-(PictureSize.width() - 1 - 188) * scale, 0);
+    }
+
+    QImage image = Shadow(scale);
+    QPainter painter(&image);
+    // Cut the shadow away under the body, so the body stays exactly white at
+    // 80 % opacity instead of darkening where the shadow lies.
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+    painter.drawImage(offset, silhouette);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.drawImage(offset, body);
+    painter.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace kelvaro::assetgen

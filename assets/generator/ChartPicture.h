@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QImage>
+
+namespace kelvaro::assetgen {
+
+// The BMI chart beside the entries: four BMI bands over weight and height,
+// with kilogram/pound and metre/feet scales around the plot frame.
+QImage RenderChart(int scale);
+
+} // namespace kelvaro::assetgen

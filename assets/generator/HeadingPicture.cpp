@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+#include "HeadingPicture.h"
+
+#include "Canvas.h"
+#include "Fonts.h"
+
+#include <QFontMetricsF>
+
+namespace kelvaro::assetgen {
+
+namespace {
+
+const QColor Slate(53, 69, 93);
+const QColor BadgeFill(221, 229, 239);
+const QColor BadgeRing(128, 147, 175);
+constexpr double TextLeft = 35.0;
+
+} // namespace
+
+QImage RenderHeading(QSize size, int step, const QString& text, int scale)
+{
+    QImage image = MakeCanvas(size, scale, Background::White);
+    QPainter painter(&image);
+    PreparePainter(painter, scale);
+    const double middle = size.height() / 2.0;
+
+    painter.setPen(QPen(BadgeRing, 2.0));
+    painter.setBrush(BadgeFill);
+    painter.drawEllipse(QPointF(15.5, middle), 13.0, 13.0);
+
+    const QFont numberFont = PictureFont(Face::Sans, 17, true);
+    const QString number = QString::number(step);
+    const QRectF numberInk = QFontMetricsF(numberFont).tightBoundingRect(number);
+    painter.setFont(numberFont);
+    painter.setPen(Slate);
+    painter.drawText(QPointF(15.5 - numberInk.center().x(), middle - numberInk.center().y()), number);
+
+    const QFont textFont = PictureFont(Face::Sans, 19);
+    const QFontMetricsF metrics(textFont);
+    const double baseline = middle + metrics.capHeight() / 2.0;
+    const QRectF ink = metrics.tightBoundingRect(text).translated(TextLeft, baseline);
+    RequireInside(ink, QRectF(0, 1, size.width() - 1, size.height() - 2),
+                  QStringLiteral("heading '%1'").arg(text));
+    painter.setFont(textFont);
+    painter.drawText(QPointF(TextLeft, baseline), text);
+    return image;
+}
+
+} // namespace kelvaro::assetgen

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace kelvaro::assetgen {
+
+// A step heading: a round badge with the step number, then the heading text.
+QImage RenderHeading(QSize size, int step, const QString& text, int scale);
+
+} // namespace kelvaro::assetgen

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QImage>
+
+namespace kelvaro::assetgen {
+
+// The application icon: a yellow tape-measure roll with its tape pulled out,
+// drawn for one square size (16, 24, 32, 48, 256).
+QImage RenderIcon(int size, int scale);
+
+} // namespace kelvaro::assetgen

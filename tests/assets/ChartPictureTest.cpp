@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: MIT
+// The chart is only a picture, but the window's balloon tip lands on it by
+// fixed arithmetic: the tip's pixel must carry the colour of the BMI it shows.
+#include <QImage>
+#include <QTest>
+#include <array>
+#include <cmath>
+
+namespace {
+
+const QRgb White = qRgb(255, 255, 255);
+const QRgb Yellow = qRgb(248, 244, 147);
+const QRgb Orange = qRgb(252, 214, 144);
+const QRgb Salmon = qRgb(245, 157, 146);
+
+constexpr int FrameLeft = 28, FrameRight = 371, FrameTop = 32, FrameBottom = 311;
+
+// The window's anchor mapping, with its truncating divisions; the tip is
+// drawn one pixel to the right of it.
+int AnchorX(int kg)
+{
+    return 28 + (kg - 40) * 340 / 120;
+}
+int AnchorY(int cm)
+{
+    return 33 - (cm - 200) * 265 / 50;
+}
+
+double Bmi(int kg, int cm)
+{
+    return kg * 10000.0 / (cm * cm);
+}
+
+QRgb BandColour(double bmi)
+{
+    if (bmi < 18.5)
+        return White;
+    if (bmi < 25.0)
+        return Yellow;
+    if (bmi < 30.0)
+        return Orange;
+    return Salmon;
+}
+
+double DistanceToBandEdge(double bmi)
+{
+    return std::min({std::abs(bmi - 18.5), std::abs(bmi - 25.0), std::abs(bmi - 30.0)});
+}
+
+QString Rgb(QRgb c)
+{
+    return QStringLiteral("(%1, %2, %3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c));
+}
+
+} // namespace
+
+class ChartPictureTest : public QObject
+{
+    Q_OBJECT
+
+    QImage chart;
+    QImage chart2x;
+
+    QRgb at(int x, int y) const { return chart.pixel(x, y) | 0xff000000u; }
+
+  private slots:
+    void initTestCase()
+    {
+        QVERIFY(chart.load(QStringLiteral(":/assets/chart.png")));
+        QVERIFY(chart2x.load(QStringLiteral(":/assets/chart@2x.png")));
+    }
+
+    void isOpaque400By333()
+    {
+        QCOMPARE(chart.size(), QSize(400, 333));
+        QVERIFY(!chart.hasAlphaChannel());
+        QCOMPARE(chart2x.size(), QSize(800, 666));
+        QVERIFY(!chart2x.hasAlphaChannel());
+    }
+
+    void tipLandsOnItsBand_data()
+    {
+        QTest::addColumn<int>("kg");
+        QTest::addColumn<int>("cm");
+        QTest::addColumn<QRgb>("colour");
+        QTest::newRow("70 kg 175 cm normal") << 70 << 175 << Yellow;
+        QTest::newRow("100 kg 175 cm obese") << 100 << 175 << Salmon;
+        QTest::newRow("50 kg 180 cm underweight") << 50 << 180 << White;
+        QTest::newRow("85 kg 175 cm overweight") << 85 << 175 << Orange;
+        QTest::newRow("45 kg 195 cm underweight") << 45 << 195 << White;
+        QTest::newRow("60 kg 160 cm normal") << 60 << 160 << Yellow;
+        QTest::newRow("110 kg 195 cm overweight") << 110 << 195 << Orange;
+        QTest::newRow("75 kg 165 cm overweight") << 75 << 165 << Orange;
+        QTest::newRow("150 kg 155 cm obese") << 150 << 155 << Salmon;
+        QTest::newRow("160 kg 200 cm obese") << 160 << 200 << Salmon;
+        QTest::newRow("40 kg 150 cm underweight") << 40 << 150 << White;
+    }
+
+    void tipLandsOnItsBand()
+    {
+        QFETCH(int, kg);
+        QFETCH(int, cm);
+        QFETCH(QRgb, colour);
+        QCOMPARE(Rgb(at(AnchorX(kg) + 1, AnchorY(cm))), Rgb(colour));
+    }
+
+    // Every whole weight and height the window accepts, unless its BMI is too
+    // close to a band edge for a pixel to tell. Both the mapped pixel and the
+    // tip's pixel one to the right must show the band, at 1x and 2x.
+    void everyAnchorShowsItsBand()
+    {
+        int points = 0;
+        QStringList wrong;
+        for (int kg = 40; kg <= 160; ++kg) {
+            for (int cm = 150; cm <= 200; ++cm) {
+                const double bmi = Bmi(kg, cm);
+                // The captions' text sits on the rows of 191 to 193 cm.
+                if (DistanceToBandEdge(bmi) < 0.6 || (cm >= 191 && cm <= 193))
+                    continue;
+                ++points;
+                const QRgb expected = BandColour(bmi);
+                const int y = AnchorY(cm);
+                // 40 kg maps onto the frame itself; only its tip pixel is inside.
+                for (int x = std::max(AnchorX(kg), FrameLeft + 1); x <= AnchorX(kg) + 1; ++x) {
+                    // At 2x the pixel is a 2 x 2 block; check two opposite corners.
+                    for (const auto& [image, scale, d] :
+                         {std::tuple{&chart, 1, 0}, std::tuple{&chart2x, 2, 0}, std::tuple{&chart2x, 2, 1}}) {
+                        const QRgb seen = image->pixel(x * scale + d, y * scale + d) | 0xff000000u;
+                        if (seen != expected && wrong.size() < 20)
+                            wrong << QStringLiteral("%1 kg %2 cm at %3x (%4, %5): %6, want %7")
+                                         .arg(kg)
+                                         .arg(cm)
+                                         .arg(scale)
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(Rgb(seen), Rgb(expected));
+                    }
+                }
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+        // The margin must leave most of the plot to check.
+        QVERIFY(points > 4000);
+    }
+
+    void cornersOfTheAcceptedRangesAreInsideTheFrame()
+    {
+        for (const int kg : {40, 160}) {
+            for (const int cm : {150, 200}) {
+                const int x = AnchorX(kg) + 1;
+                const int y = AnchorY(cm);
+                QVERIFY(x > FrameLeft && x < FrameRight);
+                QVERIFY(y > FrameTop && y < FrameBottom);
+                QCOMPARE(Rgb(at(x, y)), Rgb(BandColour(Bmi(kg, cm))));
+            }
+        }
+    }
+
+    void frameIsOneDarkGreyRectangle()
+    {
+        const QRgb frame = at(FrameLeft, FrameTop);
+        QVERIFY(qRed(frame) == qGreen(frame) && qGreen(frame) == qBlue(frame));
+        QVERIFY(qRed(frame) < 100);
+        for (int x = FrameLeft; x <= FrameRight; x += 7) {
+            QCOMPARE(at(x, FrameTop), frame);
+            QCOMPARE(at(x, FrameBottom), frame);
+        }
+        for (int y = FrameTop; y <= FrameBottom; y += 7) {
+            QCOMPARE(at(FrameLeft, y), frame);
+            QCOMPARE(at(FrameRight, y), frame);
+        }
+        // Nothing dark just outside it on the left and right, so labels keep a gap.
+        for (int y = FrameTop; y <= FrameBottom; ++y) {
+            QVERIFY(qGray(at(FrameLeft - 1, y)) > 150);
+            QVERIFY(qGray(at(FrameRight + 1, y)) > 150);
+        }
+    }
+
+    // Grid lines are grey at their stated places (within a pixel): a height
+    // line at 1.7 m and 1.5 m, weight lines at 60 and 140 kg, on a row no tip uses.
+    void gridLinesAreGrey_data()
+    {
+        QTest::addColumn<QPoint>("where");
+        QTest::newRow("1.7 m") << QPoint(320, 193);
+        QTest::newRow("1.5 m") << QPoint(250, 300);
+        QTest::newRow("1.6 m in the white band") << QPoint(35, 247);
+        QTest::newRow("60 kg") << QPoint(86, 230);
+        QTest::newRow("140 kg") << QPoint(314, 150);
+    }
+
+    void gridLinesAreGrey()
+    {
+        QFETCH(QPoint, where);
+        const QRgb c = at(where.x(), where.y());
+        QVERIFY2(qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) && qRed(c) < 220, qPrintable(Rgb(c)));
+    }
+};
+
+QTEST_GUILESS_MAIN(ChartPictureTest)
+#include "ChartPictureTest.moc"
