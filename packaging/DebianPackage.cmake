@@ -1,0 +1,36 @@
+# The Debian package: `cmake --build <build> --target package` writes
+# kelvaro_<version>_<arch>.deb into the build directory.
+set(KELVARO_PACKAGE_MAINTAINER "Brelloway <support@brelloway.com>" CACHE STRING
+    "Maintainer field of the Debian package: name <address>")
+
+set(CPACK_GENERATOR "DEB")
+set(CPACK_PACKAGE_NAME "kelvaro")
+set(CPACK_PACKAGE_VENDOR "Brelloway")
+set(CPACK_PACKAGE_CONTACT "${KELVARO_PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Body Mass Index and basal metabolic rate calculator")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Enter sex, age, weight and height, in English or metric units, and Kelvaro\n\
+shows the Body Mass Index and the basal metabolic rate (Harris-Benedict\n\
+equation) in a speech balloon that points at your spot on a BMI chart.")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
+set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
+set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KELVARO_WEB_ADDRESS}")
+# dpkg-shlibdeps finds the libraries the binary links to (Qt, libstdc++, libc).
+# Debian's libqt6gui6 ships the xcb platform plugin, and PNG decoding is built
+# into it, so the window needs no plugin package besides; the Tahoma the window
+# is laid out for comes from Wine's fonts, which the linker cannot see.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine")
+# Without Qt's Wayland plugin the program runs through XWayland, where it can
+# centre its window itself; the plugin is for those who want it native.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+# Keep `package_source` from sweeping up build trees and the repository.
+set(CPACK_SOURCE_GENERATOR "TXZ")
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/")
+
+include(CPack)
