@@ -78,11 +78,13 @@ private slots:
         // The client area under the menu bar is 715 x 531.
         const QPoint client(position.captured(1).toInt(), position.captured(2).toInt() + size.captured(2).toInt() - 531);
 
-        // Click the "Metric System" tab, then tab through sex, age, weight, height while typing.
+        // Click the "Metric System" tab and into the age box, then type, tabbing from box to box.
         const QPoint metricTab = client + QPoint(20 + 150, 55 + 10);
-        xdo({"windowfocus", "--sync", window});
-        xdo({"mousemove", "--sync", QString::number(metricTab.x()), QString::number(metricTab.y()), "click", "1"});
-        xdo({"key", "--delay", "50", "Tab", "Tab"});
+        const QPoint ageBox = client + QPoint(20 + 80, 55 + 105); // page's age box, under the tab row
+        for (const QPoint& point : {metricTab, ageBox}) {
+            xdo({"mousemove", "--sync", QString::number(point.x()), QString::number(point.y())});
+            xdo({"click", "1"});
+        }
         xdo({"type", "--delay", "50", "30"});
         xdo({"key", "Tab"});
         xdo({"type", "--delay", "50", "70"});
