@@ -107,6 +107,8 @@ class AccessibilityTest : public QObject
         QCOMPARE(name("lblText"), sentence->text());
         QCOMPARE(description("imgTable"), band);
         // Events only flow where the platform has an accessibility backend (not offscreen).
+        if (qEnvironmentVariableIsSet("KELVARO_EXPECT_ACCESSIBILITY"))
+            QVERIFY2(QAccessible::isActive(), "the accessibility bridge did not come up");
         if (QAccessible::isActive()) {
             bool announced = false;
             for (qsizetype i = 0; i < seenEvents.size(); ++i)
