@@ -9,7 +9,6 @@
 #include "WebLinks.h"
 #include "ui_ufrmMain.h"
 
-#include <QAccessible>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLayout>
@@ -244,12 +243,10 @@ std::string TfrmMain::DecimalSeparator() const
 void TfrmMain::SetlblTextCaption(std::string_view caption)
 {
     const QString text = QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
-    if (text == ui->lblText->text())
-        return;
-    ui->lblText->setText(text);
-    // A screen reader announces the new result.
-    QAccessibleEvent event(ui->lblText, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    // Once a second the same sentence comes again: no relayout, no repaint. A new one
+    // raises QLabel's NameChanged, which a screen reader announces.
+    if (text != ui->lblText->text())
+        ui->lblText->setText(text);
 }
 
 void TfrmMain::SetVisible(ErrorNote note, bool visible)
