@@ -15,7 +15,7 @@ class EConvertError : public std::runtime_error
 };
 
 // Reads the whole text of an edit box (UTF-8) as a 32-bit integer: leading
-// blanks, one sign, decimal digits or a "$", "x", "X", "0x", "0X" hex prefix.
+// spaces, one sign, decimal digits or a "$", "x", "X", "0x", "0X" hex prefix.
 // Hex values wrap to 32 bits. Throws EConvertError for anything else.
 std::int32_t ReadEntryInteger(std::string_view text);
 

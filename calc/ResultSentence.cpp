@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ResultSentence.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
