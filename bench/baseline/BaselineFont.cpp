@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+#include "BaselineFont.h"
+
+#include <QFontDatabase>
+
+namespace bench {
+
+void RegisterTahoma()
+{
+    if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
+        QFontDatabase::addApplicationFont(QStringLiteral(KELVARO_TAHOMA_DIR "/tahoma.ttf"));
+}
+
+} // namespace bench
