@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "ApplicationIcon.h"
 #include "TahomaFont.h"
 #include "ufrmMain.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char* argv[])
 {
@@ -11,10 +11,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Kelvaro"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kelvaro"));
     QApplication::setDesktopFileName(QStringLiteral("com.brelloway.Kelvaro"));
-    QIcon icon;
-    for (const int size : {16, 24, 32, 48, 256})
-        icon.addFile(QStringLiteral(":/assets/icon/kelvaro-%1.png").arg(size));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(kelvaro::ApplicationIcon());
     kelvaro::EnsureTahoma();
 
     TfrmMain frmMain;

@@ -62,7 +62,8 @@ std::optional<std::uint32_t> readMagnitude(std::string_view rest, bool negative)
 } // namespace
 
 EConvertError::EConvertError(std::string_view text)
-    : std::runtime_error("'" + std::string(text.substr(0, 64)) + "' is not a valid integer value")
+    : std::runtime_error(
+          std::string(text.substr(0, 64)).insert(0, 1, '\'').append("' is not a valid integer value"))
 {
 }
 

@@ -3,7 +3,7 @@
 
 #include <QFontMetricsF>
 #include <QLabel>
-
+#include <algorithm>
 #include <cmath>
 
 namespace kelvaro {
@@ -17,7 +17,10 @@ qreal captionWidth(const QLabel& label, const QFont& font)
 {
     // The advance, or the ink where that reaches further (a glyph's right bearing can be negative).
     const QFontMetricsF metrics(font);
-    return std::max(metrics.horizontalAdvance(label.text()), metrics.tightBoundingRect(label.text()).right());
+    const qreal advance = metrics.horizontalAdvance(label.text());
+    if (metrics.minRightBearing() >= 0)
+        return advance;
+    return std::max(advance, metrics.tightBoundingRect(label.text()).right());
 }
 
 } // namespace
@@ -29,12 +32,17 @@ void FitCaptions(QWidget* root)
             continue;
         const qreal room = label->contentsRect().width();
         QFont font = label->font();
-        for (qreal spacing = 100.0; captionWidth(*label, font) > room && spacing > TightestSpacing;) {
+        const qreal natural = captionWidth(*label, font);
+        if (natural <= room)
+            continue;
+        // Spacing scales the advances, so the first guess is close; then tighten in half per cents.
+        qreal spacing = std::max(TightestSpacing, std::floor(200.0 * room / natural) / 2.0);
+        font.setLetterSpacing(QFont::PercentageSpacing, spacing);
+        while (captionWidth(*label, font) > room && spacing > TightestSpacing) {
             spacing -= 0.5;
             font.setLetterSpacing(QFont::PercentageSpacing, spacing);
         }
-        if (font.letterSpacing() != label->font().letterSpacing())
-            label->setFont(font);
+        label->setFont(font);
     }
 }
 

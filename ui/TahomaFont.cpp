@@ -13,9 +13,8 @@ void EnsureTahoma()
     if (QFontDatabase::hasFamily(family))
         return;
     const QString dir = QStringLiteral(KELVARO_TAHOMA_DIR);
-    const int regular = QFontDatabase::addApplicationFont(dir + QStringLiteral("/tahoma.ttf"));
-    QFontDatabase::addApplicationFont(dir + QStringLiteral("/tahomabd.ttf"));
-    if (regular < 0) {
+    // The window uses no bold text, so the bold face is not needed.
+    if (QFontDatabase::addApplicationFont(dir + QStringLiteral("/tahoma.ttf")) < 0) {
         // Narrow sans faces first: a wide one would clip the fixed-size captions.
         QFont::insertSubstitutions(family,
                                    {QStringLiteral("DejaVu Sans Condensed"),

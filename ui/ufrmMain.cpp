@@ -4,6 +4,7 @@
 #include "BalloonAnimation.h"
 #include "BmiBand.h"
 #include "CaptionFit.h"
+#include "LabelPaintCache.h"
 #include "Pictures.h"
 #include "RecalculationCycle.h"
 #include "WebLinks.h"
@@ -31,6 +32,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     ui->StatusBar1->showMessage(tr("This program is brought to you by Brelloway"));
     kelvaro::FitCaptions(this);
     kelvaro::LoadPictures(this);
+    kelvaro::CacheLabelPainting(ui->lblText);
 
     // Fixed size: the layout is in pixels. Minimise and close stay, maximise goes.
     layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -103,8 +103,9 @@ class PictureSetTest : public QObject
         const QIcon icon = kelvaro::ApplicationIcon();
         QVERIFY(!icon.isNull());
         const QList<QSize> sizes = icon.availableSizes();
-        for (const int s : {16, 24, 32, 48, 256})
+        for (const int s : {16, 24, 32, 48})
             QVERIFY(sizes.contains(QSize(s, s)));
+        QVERIFY(!sizes.contains(QSize(256, 256))); // not sent to X with every window
         QCOMPARE(icon.pixmap(QSize(16, 16)).size(), QSize(16, 16));
     }
 };
