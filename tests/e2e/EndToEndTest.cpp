@@ -22,8 +22,14 @@ QString run(const QString& program, const QStringList& arguments, const QString&
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
-bool isRed(QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 80 && qBlue(pixel) < 80; }
-bool isDark(QRgb pixel) { return qRed(pixel) < 140 && qGreen(pixel) < 140 && qBlue(pixel) < 140; }
+bool isRed(QRgb pixel)
+{
+    return qRed(pixel) > 200 && qGreen(pixel) < 80 && qBlue(pixel) < 80;
+}
+bool isDark(QRgb pixel)
+{
+    return qRed(pixel) < 140 && qGreen(pixel) < 140 && qBlue(pixel) < 140;
+}
 
 } // namespace
 
@@ -38,14 +44,14 @@ class EndToEndTest : public QObject
 
     QString xdo(const QStringList& arguments) { return run(XDOTOOL, arguments, display); }
 
-private slots:
+  private slots:
     void initTestCase()
     {
         // Xvfb picks a free display number and writes it to the given descriptor (stdout here).
         xserver.start(XVFB, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
         QVERIFY(xserver.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(xserver.canReadLine() || (xserver.waitForReadyRead(100) && xserver.canReadLine()),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            xserver.canReadLine() || (xserver.waitForReadyRead(100) && xserver.canReadLine()), 10000);
         display = ":" + QString::fromLatin1(xserver.readLine()).trimmed();
 
         auto environment = QProcessEnvironment::systemEnvironment();
@@ -68,15 +74,16 @@ private slots:
     void typedMetricEntryPutsTheBalloonOnItsAnchor()
     {
         QString window;
-        QTRY_VERIFY_WITH_TIMEOUT(!(window = xdo({"search", "--name", "^Kelvaro$"}).section('\n', 0, 0)).isEmpty(),
-                                 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(window = xdo({"search", "--name", "^Kelvaro$"}).section('\n', 0, 0)).isEmpty(), 15000);
         const QString geometry = xdo({"getwindowgeometry", window});
         const auto position = QRegularExpression(R"(Position: (\d+),(\d+))").match(geometry);
         const auto size = QRegularExpression(R"(Geometry: (\d+)x(\d+))").match(geometry);
         QVERIFY2(position.hasMatch() && size.hasMatch(), qPrintable(geometry));
         QCOMPARE(size.captured(1).toInt(), 715);
         // The client area under the menu bar is 715 x 531.
-        const QPoint client(position.captured(1).toInt(), position.captured(2).toInt() + size.captured(2).toInt() - 531);
+        const QPoint client(position.captured(1).toInt(),
+                            position.captured(2).toInt() + size.captured(2).toInt() - 531);
 
         // Click the "Metric System" tab and into the age box, then type, tabbing from box to box.
         const QPoint metricTab = client + QPoint(20 + 150, 55 + 10);
