@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ChartPicture.h"
 
+#include "BmiBand.h"
 #include "Canvas.h"
 #include "ChartGeometry.h"
 #include "Fonts.h"
@@ -18,6 +19,9 @@ namespace kelvaro::assetgen {
 namespace {
 
 using namespace chart;
+using kelvaro::ObeseFrom;
+using kelvaro::OverweightFrom;
+using kelvaro::UnderweightBelow;
 
 struct Band
 {
@@ -29,9 +33,10 @@ struct Band
 
 const std::array<Band, 4> Bands{{
     {0.0, QColor(255, 255, 255), "Underweight", "BMI <18.5"},
-    {18.5, QColor(248, 244, 147), "Normal range", "BMI18.5-25"},
-    {25.0, QColor(252, 214, 144), "Overweight", "BMI 25-30"},
-    {30.0, QColor(245, 157, 146), "Obese", "BMI >30"},
+    // The window names the band of a result from the same thresholds.
+    {double(UnderweightBelow), QColor(248, 244, 147), "Normal range", "BMI18.5-25"},
+    {double(OverweightFrom), QColor(252, 214, 144), "Overweight", "BMI 25-30"},
+    {double(ObeseFrom), QColor(245, 157, 146), "Obese", "BMI >30"},
 }};
 
 // Light constant-BMI curves between the band edges.
