@@ -155,7 +155,9 @@ class FormTest : public QObject
 
     void sentenceUsesTheSystemDecimalSeparator()
     {
-        // The window asks the system locale each time; the C locale in this test gives a point.
+        // The window asks the system locale each time; CTest also runs this under a comma locale.
+        if (qEnvironmentVariableIsSet("KELVARO_EXPECT_SEPARATOR"))
+            QCOMPARE(QLocale::system().decimalPoint(), qEnvironmentVariable("KELVARO_EXPECT_SEPARATOR"));
         enterMetric("30", "41", "200");
         QTRY_COMPARE_WITH_TIMEOUT(label("lblText")->text(),
                                   "Your Body Mass Index (BMI) is 10" + QLocale::system().decimalPoint() +
