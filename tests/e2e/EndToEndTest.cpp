@@ -16,9 +16,11 @@ QString run(const QString& program, const QStringList& arguments, const QString&
     environment.insert("DISPLAY", display);
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
-    if (!process.waitForFinished(20000) || process.exitCode() != 0)
-        qWarning("%s %s failed: %s", qPrintable(program), qPrintable(arguments.join(' ')),
-                 process.readAllStandardError().constData());
+    const bool finished = process.waitForFinished(20000);
+    const QByteArray errors = process.readAllStandardError();
+    if (!finished || !errors.isEmpty()) // a search that finds nothing fails quietly
+        qWarning("%s %s: %s", qPrintable(program), qPrintable(arguments.join(' ')),
+                 finished ? errors.constData() : "timed out");
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
@@ -74,8 +76,14 @@ class EndToEndTest : public QObject
     void typedMetricEntryPutsTheBalloonOnItsAnchor()
     {
         QString window;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !(window = xdo({"search", "--name", "^Kelvaro$"}).section('\n', 0, 0)).isEmpty(), 15000);
+        // A slow start (a sanitizer build on a busy machine) gets time; a dead program says why.
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            program.state() != QProcess::Running ||
+                !(window = xdo({"search", "--name", "^Kelvaro$"}).section('\n', 0, 0)).isEmpty(),
+            "no window titled Kelvaro", 45000);
+        QVERIFY2(
+            program.state() == QProcess::Running,
+            qPrintable("kelvaro ended early:\n" + QString::fromLocal8Bit(program.readAllStandardError())));
         const QString geometry = xdo({"getwindowgeometry", window});
         const auto position = QRegularExpression(R"(Position: (\d+),(\d+))").match(geometry);
         const auto size = QRegularExpression(R"(Geometry: (\d+)x(\d+))").match(geometry);
