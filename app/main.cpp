@@ -10,7 +10,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvaro"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kelvaro"));
-    QApplication::setDesktopFileName(QStringLiteral("com.brelloway.Kelvaro"));
+    QApplication::setDesktopFileName(QStringLiteral(KELVARO_APP_ID));
     QApplication::setWindowIcon(kelvaro::ApplicationIcon());
     kelvaro::EnsureTahoma();
 

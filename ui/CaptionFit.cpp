@@ -28,7 +28,7 @@ qreal captionWidth(const QLabel& label, const QFont& font)
 void FitCaptions(QWidget* root)
 {
     for (QLabel* label : root->findChildren<QLabel*>()) {
-        if (label->wordWrap() || label->text().isEmpty() || !label->pixmap().isNull())
+        if (label->wordWrap() || label->text().isEmpty())
             continue;
         const qreal room = label->contentsRect().width();
         QFont font = label->font();

@@ -91,7 +91,9 @@ void TfrmMain::updateChartDescription()
 {
     const QString band =
         FState.FShowResult ? QString::fromUtf8(kelvaro::BmiBandName(FState.FBMI).data()) : QString();
-    ui->imgTable->setAccessibleDescription(band);
+    // Recalculated every second: tell assistive technology only about a change.
+    if (band != ui->imgTable->accessibleDescription())
+        ui->imgTable->setAccessibleDescription(band);
 }
 
 bool TfrmMain::isLink(QObject* object) const
