@@ -6,9 +6,27 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPointer>
-#include <QTimer>
 
 namespace {
+
+QAccessible::UpdateHandler previousHandler = nullptr;
+QPointer<QObject> takingFocus;
+
+void updateHandler(QAccessibleEvent* event)
+{
+    const auto type = event->type();
+    if (takingFocus && event->object() == takingFocus &&
+        (type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged))
+        return;
+    if (previousHandler) {
+        previousHandler(event);
+        return;
+    }
+    // Without a handler Qt hands the event to the platform's bridge.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(updateHandler);
+}
 
 class FocusFirst : public QObject
 {
@@ -18,25 +36,13 @@ class FocusFirst : public QObject
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::FocusIn || redelivering || !QAccessible::isActive())
+        if (event->type() != QEvent::FocusIn || takingFocus || !QAccessible::isActive())
             return false;
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
-            return false;
-        QPointer<QWidget> edit = static_cast<QWidget*>(watched);
-        QTimer::singleShot(0, this, [this, edit, reason] {
-            if (!edit || !edit->hasFocus())
-                return;
-            redelivering = true;
-            QFocusEvent again(QEvent::FocusIn, reason);
-            QCoreApplication::sendEvent(edit, &again);
-            redelivering = false;
-        });
+        takingFocus = watched;
+        QCoreApplication::sendEvent(watched, event); // the box's own handling, quietly
+        takingFocus = nullptr;
         return true;
     }
-
-  private:
-    bool redelivering = false;
 };
 
 } // namespace
@@ -45,6 +51,8 @@ namespace kelvaro {
 
 void ReportFocusBeforeCaret(QWidget* root)
 {
+    static const bool installed = (previousHandler = QAccessible::installUpdateHandler(updateHandler), true);
+    (void)installed;
     auto* filter = new FocusFirst(root);
     for (QLineEdit* edit : root->findChildren<QLineEdit*>())
         edit->installEventFilter(filter);

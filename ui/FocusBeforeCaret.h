@@ -5,10 +5,10 @@ class QWidget;
 
 namespace kelvaro {
 
-// Qt 6.4 reports an edit box's caret and selection before the focus itself when
-// Tab enters it, and a screen reader then takes the box for already focused and
-// stays silent. With assistive technology listening, the box here learns of a
-// Tab focus one turn of the event loop later, after the focus has been reported.
+// When Tab enters an edit box, Qt 6.4 reports the box's caret and selection
+// before the focus itself, and a screen reader then takes the box for already
+// focused and stays silent. Here those two reports are left out while the box
+// takes the focus; the caret and text are there to be asked for as before.
 void ReportFocusBeforeCaret(QWidget* root);
 
 } // namespace kelvaro
