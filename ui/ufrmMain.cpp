@@ -244,8 +244,7 @@ std::string TfrmMain::DecimalSeparator() const
 void TfrmMain::SetlblTextCaption(std::string_view caption)
 {
     const QString text = QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
-    // Once a second the same sentence comes again: no relayout, no repaint. A new one
-    // raises QLabel's NameChanged, which a screen reader announces.
+    // Once a second the same sentence comes again: no relayout, no repaint.
     if (text != ui->lblText->text())
         ui->lblText->setText(text);
 }
