@@ -117,5 +117,4 @@ void InstallAccessibleInterfaces()
     (void)installed;
 }
 
-
 } // namespace kelvaro

@@ -80,6 +80,6 @@ class TfrmMain : public QMainWindow, private kelvaro::CycleView, private kelvaro
     std::unique_ptr<Ui::frmMain> ui;
     QTimer tmCalculate;
     QTimer tmAnimation;
-    Announcer* announcer;
+    Announcer* announcer = nullptr;
     kelvaro::TfrmMainState FState;
 };

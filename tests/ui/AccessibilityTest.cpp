@@ -119,7 +119,8 @@ class AccessibilityTest : public QObject
         for (const char* link : {"lblLink1", "lblLink2", "lblLink3"}) {
             QCOMPARE(face(link)->role(), QAccessible::Link);
             QCOMPARE(name(link), control<QLabel>(*window, link)->text());
-            QVERIFY(face(link)->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+            QVERIFY(face(link)->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::pressAction()));
         }
     }
 
@@ -128,10 +129,18 @@ class AccessibilityTest : public QObject
         QTest::addColumn<QString>("kg");
         QTest::addColumn<QString>("cm");
         QTest::addColumn<QString>("band");
-        QTest::newRow("underweight") << "50" << "180" << "Underweight";
-        QTest::newRow("normal") << "70" << "175" << "Normal range";
-        QTest::newRow("overweight") << "85" << "175" << "Overweight";
-        QTest::newRow("obese") << "100" << "175" << "Obese";
+        QTest::newRow("underweight") << "50"
+                                     << "180"
+                                     << "Underweight";
+        QTest::newRow("normal") << "70"
+                                << "175"
+                                << "Normal range";
+        QTest::newRow("overweight") << "85"
+                                    << "175"
+                                    << "Overweight";
+        QTest::newRow("obese") << "100"
+                               << "175"
+                               << "Obese";
     }
     void resultIsAnnouncedOnceWithItsBand()
     {
@@ -190,7 +199,8 @@ class AccessibilityTest : public QObject
         window->tmCalculateTimer();
         QCOMPARE(announcer.said, QStringList{});
         QTRY_COMPARE_WITH_TIMEOUT(announcer.said.size(), 1, 3000);
-        QCOMPARE(announcer.said.first(), control<QLabel>(*window, "lblText")->text() + ". Overweight."); // 5' 2''
+        QCOMPARE(announcer.said.first(),
+                 control<QLabel>(*window, "lblText")->text() + ". Overweight."); // 5' 2''
         QVERIFY2(announcer.said.first().contains(" 27.6,"), qPrintable(announcer.said.first()));
         // Typing is not browsing: a result from an edit box is said at once.
         typeInto(control<QLineEdit>(*window, "edteWeight"), "120");
