@@ -36,8 +36,13 @@ void Announcer::sayPending()
     if (current.isEmpty() || current == spoken)
         return;
     spoken = current;
+    sayNow(current);
+}
+
+void Announcer::sayNow(const QString& text)
+{
     // A screen reader speaks a notification when it appears, not when its text changes.
     hide();
-    setAccessibleName(current);
+    setAccessibleName(text);
     show();
 }

@@ -21,6 +21,8 @@ class Announcer : public QWidget
     void setMessage(const QString& message);
     // The user has just moved through a list.
     void userIsBrowsing();
+    // Says something now, whatever the message.
+    void sayNow(const QString& text);
 
     static constexpr int QuietMs = 1000;
 

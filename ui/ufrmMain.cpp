@@ -14,6 +14,7 @@
 #include "WebLinks.h"
 #include "ui_ufrmMain.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QLayout>
 #include <QLocale>
@@ -60,8 +61,15 @@ TfrmMain::TfrmMain(QWidget* parent)
         link->installEventFilter(this);
         connect(link, &LinkLabel::activated, this, [this, link] { lblLink1Click(link); });
     }
-    for (QComboBox* list : {ui->cbHeightFeet, ui->cbHeightInches})
+    for (QComboBox* list : {ui->cbHeightFeet, ui->cbHeightInches}) {
         connect(list, &QComboBox::currentIndexChanged, announcer, &Announcer::userIsBrowsing);
+        // Qt 6.4 tells a screen reader nothing it speaks when the arrow keys change a
+        // closed list; from the open list the items speak for themselves.
+        connect(list, &QComboBox::currentIndexChanged, announcer, [this, list] {
+            if (list->hasFocus() && !list->view()->isVisible())
+                announcer->sayNow(list->accessibleName() + QLatin1Char(' ') + list->currentText());
+        });
+    }
     // Keyboard users start on the form, not on a link that would open a browser.
     ui->pcSystem->setFocus();
 

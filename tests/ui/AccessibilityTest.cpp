@@ -184,6 +184,7 @@ class AccessibilityTest : public QObject
     // Arrowing through a list, each passing value would give a result a second.
     void resultsWhileMovingThroughAListAreHeldUntilItRests()
     {
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
         for (QTimer* timer : window->findChildren<QTimer*>())
             if (timer->objectName().startsWith("tm"))
                 timer->stop();
@@ -193,19 +194,20 @@ class AccessibilityTest : public QObject
         auto* inches = control<QComboBox>(*window, "cbHeightInches");
         choose(inches, 0);
         window->tmCalculateTimer();
+        announcer.said.clear();
         QTest::keyClick(inches, Qt::Key_Down);
         window->tmCalculateTimer();
         QTest::keyClick(inches, Qt::Key_Down);
         window->tmCalculateTimer();
-        QCOMPARE(announcer.said, QStringList{});
-        QTRY_COMPARE_WITH_TIMEOUT(announcer.said.size(), 1, 3000);
-        QCOMPARE(announcer.said.first(),
-                 control<QLabel>(*window, "lblText")->text() + ". Overweight."); // 5' 2''
-        QVERIFY2(announcer.said.first().contains(" 27.6,"), qPrintable(announcer.said.first()));
+        // Each item is said as the arrow reaches it; results wait.
+        QCOMPARE(announcer.said, (QStringList{"Height, inches 1''", "Height, inches 2''"}));
+        QTRY_COMPARE_WITH_TIMEOUT(announcer.said.size(), 3, 3000);
+        QCOMPARE(announcer.said.last(), control<QLabel>(*window, "lblText")->text() + ". Overweight.");
+        QVERIFY2(announcer.said.last().contains(" 27.6,"), qPrintable(announcer.said.last())); // 5' 2''
         // Typing is not browsing: a result from an edit box is said at once.
         typeInto(control<QLineEdit>(*window, "edteWeight"), "120");
         window->tmCalculateTimer();
-        QCOMPARE(announcer.said.size(), 2);
+        QCOMPARE(announcer.said.size(), 4);
     }
 
     // Keyboard users start on the form, and Return presses the focused button.
