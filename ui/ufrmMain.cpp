@@ -1,20 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "ufrmMain.h"
 
+#include "AccessibleInterfaces.h"
+#include "Announcer.h"
 #include "BalloonAnimation.h"
 #include "BmiBand.h"
 #include "CaptionFit.h"
+#include "FocusBeforeCaret.h"
 #include "LabelPaintCache.h"
+#include "LinkLabel.h"
 #include "Pictures.h"
 #include "RecalculationCycle.h"
 #include "WebLinks.h"
 #include "ui_ufrmMain.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLayout>
 #include <QLocale>
-#include <QMouseEvent>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
@@ -28,7 +31,10 @@ using kelvaro::MaleButton;
 TfrmMain::TfrmMain(QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::frmMain>()), tmCalculate(this), tmAnimation(this)
 {
+    kelvaro::InstallAccessibleInterfaces();
     ui->setupUi(this);
+    announcer = new Announcer(centralWidget());
+    kelvaro::ReportFocusBeforeCaret(this);
     ui->StatusBar1->showMessage(tr("This program is brought to you by Brelloway"));
     kelvaro::FitCaptions(this);
     kelvaro::LoadPictures(this);
@@ -51,8 +57,21 @@ TfrmMain::TfrmMain(QWidget* parent)
     connect(ui->btnClose, &QPushButton::clicked, this, &TfrmMain::btnCloseClick);
     connect(ui->Exit1, &QAction::triggered, this, &TfrmMain::Exit1Click);
     connect(ui->Visitthewebsite1, &QAction::triggered, this, &TfrmMain::Visitthewebsite1Click);
-    for (QLabel* link : {ui->lblLink1, ui->lblLink2, ui->lblLink3})
+    for (LinkLabel* link : {ui->lblLink1, ui->lblLink2, ui->lblLink3}) {
         link->installEventFilter(this);
+        connect(link, &LinkLabel::activated, this, [this, link] { lblLink1Click(link); });
+    }
+    for (QComboBox* list : {ui->cbHeightFeet, ui->cbHeightInches}) {
+        connect(list, &QComboBox::currentIndexChanged, announcer, &Announcer::userIsBrowsing);
+        // Qt 6.4 tells a screen reader nothing it speaks when the arrow keys change a
+        // closed list; from the open list the items speak for themselves.
+        connect(list, &QComboBox::currentIndexChanged, announcer, [this, list] {
+            if (list->hasFocus() && !list->view()->isVisible())
+                announcer->sayNow(list->accessibleName() + QLatin1Char(' ') + list->currentText());
+        });
+    }
+    // Keyboard users start on the form, not on a link that would open a browser.
+    ui->pcSystem->setFocus();
 
     FormCreate();
     tmCalculate.start(1000);
@@ -73,7 +92,7 @@ void TfrmMain::FormCreate()
 void TfrmMain::tmCalculateTimer()
 {
     kelvaro::tmCalculateTimer(FState, *this);
-    updateChartDescription();
+    updateSpokenResult();
 }
 
 void TfrmMain::tmAnimationTimer()
@@ -86,14 +105,23 @@ void TfrmMain::pcSystemChange(int /*index*/)
     tmCalculateTimer();
 }
 
-// Tells a screen reader which band the person's point falls in.
-void TfrmMain::updateChartDescription()
+// A screen reader hears the sentence with the chart's band, or the red note;
+// the chart also names the band for one reviewing the window.
+void TfrmMain::updateSpokenResult()
 {
     const QString band =
         FState.FShowResult ? QString::fromUtf8(kelvaro::BmiBandName(FState.FBMI).data()) : QString();
     // Recalculated every second: tell assistive technology only about a change.
     if (band != ui->imgTable->accessibleDescription())
         ui->imgTable->setAccessibleDescription(band);
+
+    const QLabel* note = TabIndex() == 0 ? ui->lblErrorEnglish : ui->lblErrorMetric;
+    if (FState.FShowResult)
+        announcer->setMessage(ui->lblText->text() + QStringLiteral(". ") + band + QLatin1Char('.'));
+    else if (!note->isHidden())
+        announcer->setMessage(note->text());
+    else
+        announcer->setMessage({});
 }
 
 bool TfrmMain::isLink(QObject* object) const
@@ -140,33 +168,10 @@ void TfrmMain::Visitthewebsite1Click()
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!isLink(watched))
-        return QMainWindow::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::Enter:
+    if (isLink(watched) && event->type() == QEvent::Enter)
         lblLink1MouseEnter(watched);
-        break;
-    case QEvent::Leave:
+    else if (isLink(watched) && event->type() == QEvent::Leave)
         lblLink1MouseLeave(watched);
-        break;
-    case QEvent::MouseButtonRelease: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton &&
-            static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint()))
-            lblLink1Click(watched);
-        break;
-    }
-    case QEvent::KeyPress: {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-            lblLink1Click(watched);
-            return true;
-        }
-        break;
-    }
-    default:
-        break;
-    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -247,8 +252,7 @@ std::string TfrmMain::DecimalSeparator() const
 void TfrmMain::SetlblTextCaption(std::string_view caption)
 {
     const QString text = QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
-    // Once a second the same sentence comes again: no relayout, no repaint. A new one
-    // raises QLabel's NameChanged, which a screen reader announces.
+    // Once a second the same sentence comes again: no relayout, no repaint.
     if (text != ui->lblText->text())
         ui->lblText->setText(text);
 }

@@ -6,7 +6,9 @@
 //    result in FState;
 //  - tmAnimation (100 ms) runs the balloon tick of display/, which places the
 //    balloon and the sentence through this window's BalloonView;
-//  - the links and the menu open the maker's pages in the default browser.
+//  - the links and the menu open the maker's pages in the default browser;
+//  - after each recalculation the announcer tells a screen reader the result
+//    or the red note.
 #pragma once
 
 #include "BalloonView.h"
@@ -16,6 +18,8 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
+
+class Announcer;
 
 namespace Ui {
 class frmMain;
@@ -50,7 +54,7 @@ class TfrmMain : public QMainWindow, private kelvaro::CycleView, private kelvaro
   private:
     void FormCreate();
     bool isLink(QObject* object) const;
-    void updateChartDescription();
+    void updateSpokenResult();
 
     // CycleView
     std::string Text(kelvaro::EditBox box) const override;
@@ -76,5 +80,6 @@ class TfrmMain : public QMainWindow, private kelvaro::CycleView, private kelvaro
     std::unique_ptr<Ui::frmMain> ui;
     QTimer tmCalculate;
     QTimer tmAnimation;
+    Announcer* announcer = nullptr;
     kelvaro::TfrmMainState FState;
 };

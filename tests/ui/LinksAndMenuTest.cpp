@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "WindowHarness.h"
 
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QEnterEvent>
 #include <QMenuBar>
@@ -66,13 +67,35 @@ class LinksAndMenuTest : public QObject
                                               "https://www.brelloway.com", "https://www.brelloway.com"}));
     }
 
-    void linksOpenFromTheKeyboard()
+    void linksOpenFromTheKeyboardAndAssistiveTechnology()
     {
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         link("lblLink2")->setFocus(Qt::TabFocusReason);
         QVERIFY(link("lblLink2")->hasFocus());
         QTest::keyClick(link("lblLink2"), Qt::Key_Return);
-        QCOMPARE(browser.opened, QStringList{"https://www.brelloway.com/calculators.php"});
+        QTest::keyClick(link("lblLink2"), Qt::Key_Space);
+        QAccessible::queryAccessibleInterface(link("lblLink1"))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(browser.opened, (QStringList{"https://www.brelloway.com/calculators.php",
+                                              "https://www.brelloway.com/calculators.php",
+                                              "https://www.brelloway.com/articles.php"}));
+    }
+
+    // Tab onto a link marks it; the mark goes with the focus.
+    void focusedLinkShowsAMark()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QLabel* label = link("lblLink1");
+        const QImage plain = label->grab().toImage();
+        auto* close = control<QPushButton>(*window, "btnClose");
+        close->setFocus();
+        QTest::keyClick(close, Qt::Key_Tab);
+        QVERIFY(label->hasFocus());
+        QVERIFY(label->grab().toImage() != plain);
+        QTest::keyClick(label, Qt::Key_Tab);
+        QVERIFY(!label->hasFocus());
+        QCOMPARE(label->grab().toImage(), plain);
     }
 
     void handCursorOverALinkArrowAfterNoOtherChange()
@@ -109,6 +132,7 @@ class LinksAndMenuTest : public QObject
     {
         QTest::addColumn<QString>("how");
         QTest::newRow("Close button") << "btnClose";
+        QTest::newRow("Return on Close") << "return";
         QTest::newRow("Exit menu item") << "Exit1";
         QTest::newRow("Alt+F, X") << "keys";
         QTest::newRow("window close box") << "frame";
@@ -120,6 +144,10 @@ class LinksAndMenuTest : public QObject
         QTimer::singleShot(0, this, [&] {
             if (how == "btnClose") {
                 QTest::mouseClick(control<QPushButton>(*window, "btnClose"), Qt::LeftButton);
+            } else if (how == "return") {
+                auto* close = control<QPushButton>(*window, "btnClose");
+                close->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(close, Qt::Key_Return);
             } else if (how == "Exit1") {
                 action("Exit1")->trigger();
             } else if (how == "keys") {
