@@ -4,12 +4,14 @@
 #include "BalloonAnimation.h"
 #include "BmiBand.h"
 #include "CaptionFit.h"
+#include "DropDownLists.h"
 #include "LabelPaintCache.h"
 #include "Pictures.h"
 #include "RecalculationCycle.h"
 #include "WebLinks.h"
 #include "ui_ufrmMain.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLayout>
@@ -18,6 +20,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
 
 using kelvaro::BalloonPart;
 using kelvaro::EditBox;
@@ -32,16 +35,28 @@ TfrmMain::TfrmMain(QWidget* parent)
     ui->StatusBar1->showMessage(tr("This program is brought to you by Brelloway"));
     kelvaro::FitCaptions(this);
     kelvaro::LoadPictures(this);
-    kelvaro::CacheLabelPainting(ui->lblText);
+    kelvaro::SetListItemHeights(this);
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label->wordWrap())
+            kelvaro::CacheLabelPainting(label);
+    // The desktop's panel colour sets the status bar off from the white client area.
+    ui->StatusBar1->setPalette(QApplication::palette(ui->StatusBar1));
 
     // Fixed size: the layout is in pixels. Minimise and close stay, maximise goes.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     adjustSize();
-    if (const QScreen* screen = this->screen())
-        setGeometry(
-            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+    if (const QScreen* screen = this->screen()) {
+        const QRect available = screen->availableGeometry();
+        const QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), available);
+        if (available.contains(centred.topLeft())) {
+            setGeometry(centred);
+        } else {
+            // Larger than the screen: title bar and menu stay in reach (move places the frame).
+            move(std::max(centred.left(), available.left()), std::max(centred.top(), available.top()));
+        }
+    }
 
     tmCalculate.setObjectName(QStringLiteral("tmCalculate"));
     tmAnimation.setObjectName(QStringLiteral("tmAnimation"));
