@@ -40,7 +40,9 @@ TfrmMain::TfrmMain(QWidget* parent)
         if (label->wordWrap())
             kelvaro::CacheLabelPainting(label);
     // The desktop's panel colour sets the status bar off from the white client area.
-    ui->StatusBar1->setPalette(QApplication::palette(ui->StatusBar1));
+    QPalette panel = ui->StatusBar1->palette();
+    panel.setBrush(QPalette::Window, QApplication::palette(ui->StatusBar1).window());
+    ui->StatusBar1->setPalette(panel);
 
     // Fixed size: the layout is in pixels. Minimise and close stay, maximise goes.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
