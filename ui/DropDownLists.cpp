@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "DropDownLists.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 
 namespace kelvaro {
@@ -15,8 +14,6 @@ void SetListItemHeights(QWidget* root)
         // The list's delegate takes a size hint from the item before asking the style.
         for (int i = 0; i < list->count(); ++i)
             list->setItemData(i, QSize(0, height), Qt::SizeHintRole);
-        // The open list is a window of its own, which inherits no font.
-        list->view()->setFont(list->font());
     }
 }
 

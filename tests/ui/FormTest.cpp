@@ -266,6 +266,9 @@ class FormTest : public QObject
         QCOMPARE(items->visualRect(list->model()->index(0, 0)).height(), 13);
         // Its frame may cover the box's bottom edge, no more.
         QVERIFY(items->window()->geometry().top() >= list->mapToGlobal(QPoint(0, list->height() - 1)).y());
+        // Box and open list in the form's font, which a style sheet would otherwise reset.
+        QCOMPARE(list->font().family(), window->font().family());
+        QCOMPARE(list->font().pointSize(), window->font().pointSize());
         QCOMPARE(items->font(), list->font());
         list->hidePopup();
     }
