@@ -194,6 +194,29 @@ class ChartPictureTest : public QObject
         }
     }
 
+    // "Weight [kilograms]" keeps a clear row above it, under the numbers, and
+    // its descenders off the picture's last row.
+    void kilogramTitleStandsClear()
+    {
+        const auto inkOn = [this](int y) {
+            for (int x = 0; x < chart.width(); ++x)
+                if (qGray(at(x, y)) < 160)
+                    return true;
+            return false;
+        };
+        QVERIFY(!inkOn(chart.height() - 1));
+        int firstBlank = FrameBottom + 1;
+        while (firstBlank < chart.height() && inkOn(firstBlank))
+            ++firstBlank;
+        int numbersEnd = firstBlank;
+        while (numbersEnd < chart.height() && !inkOn(numbersEnd))
+            ++numbersEnd; // the numbers start
+        while (numbersEnd < chart.height() && inkOn(numbersEnd))
+            ++numbersEnd; // and end
+        QVERIFY2(numbersEnd < chart.height() - 8 && !inkOn(numbersEnd),
+                 qPrintable(QStringLiteral("numbers end on row %1").arg(numbersEnd)));
+    }
+
     // Grid lines are grey at their stated places (within a pixel): a height
     // line at 1.7 m and 1.5 m, weight lines at 60 and 140 kg, on a row no tip uses.
     void gridLinesAreGrey_data()

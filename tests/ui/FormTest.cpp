@@ -273,6 +273,20 @@ class FormTest : public QObject
         list->hidePopup();
     }
 
+    // Nothing stands to the right of any one-line caption: each shows whole,
+    // at its font's own letter spacing.
+    void captionsShowWholeAndUnsqueezed()
+    {
+        for (QLabel* caption : window->findChildren<QLabel*>()) {
+            if (caption->wordWrap() || caption->text().isEmpty())
+                continue;
+            const QFontMetricsF metrics(caption->font());
+            QVERIFY2(metrics.horizontalAdvance(caption->text()) <= caption->contentsRect().width(),
+                     qPrintable(caption->objectName()));
+            QCOMPARE(caption->font().letterSpacing(), 0.0);
+        }
+    }
+
     void timersRunFromCreation()
     {
         auto* calculate = window->findChild<QTimer*>("tmCalculate");
