@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -197,6 +198,14 @@ class FormTest : public QObject
         auto* status = control<QStatusBar>(*window, "StatusBar1");
         QCOMPARE(status->geometry(), QRect(0, menuHeight + 512, 715, 19));
         QCOMPARE(status->currentMessage(), QStringLiteral("This program is brought to you by Brelloway"));
+        // Set off from the white client area by the desktop's panel colour.
+        QVERIFY(status->autoFillBackground());
+        QVERIFY(status->palette().color(QPalette::Window) != QColor(Qt::white));
+        // The drop-down menus in the menu bar's font, though a menu is a window of its own.
+        for (const char* name : {"File1", "Help1"}) {
+            QCOMPARE(control<QMenu>(*window, name)->font().family(), QStringLiteral("Tahoma"));
+            QCOMPARE(control<QMenu>(*window, name)->font().pointSize(), 8);
+        }
         QCOMPARE(window->palette().color(QPalette::Window), QColor(Qt::white));
         QCOMPARE(window->font().family(), QStringLiteral("Tahoma"));
         QCOMPARE(window->font().pointSize(), 8);
