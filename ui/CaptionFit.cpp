@@ -10,8 +10,8 @@ namespace kelvaro {
 
 namespace {
 
-// Beyond this a caption would look squeezed; it is clipped a little instead.
-constexpr qreal TightestSpacing = 88.0;
+// Tighter than this, "cm" starts to read like "crn"; the caption is clipped a little instead.
+constexpr qreal TightestSpacing = 95.0;
 
 qreal captionWidth(const QLabel& label, const QFont& font)
 {
@@ -23,16 +23,36 @@ qreal captionWidth(const QLabel& label, const QFont& font)
     return std::max(advance, metrics.tightBoundingRect(label.text()).right());
 }
 
+// How far the label may reach to the right: its parent's edge or the nearest
+// sibling beside it, shown or not.
+int roomToTheRight(const QLabel& label)
+{
+    const QRect own = label.geometry();
+    int right = label.parentWidget()->contentsRect().right();
+    for (const QWidget* sibling : label.parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect other = sibling->geometry();
+        if (sibling != &label && other.left() > own.left() && other.top() <= own.bottom() &&
+            other.bottom() >= own.top())
+            right = std::min(right, other.left() - 1);
+    }
+    return right - own.left() + 1;
+}
+
 } // namespace
 
 void FitCaptions(QWidget* root)
 {
     for (QLabel* label : root->findChildren<QLabel*>()) {
-        if (label->wordWrap() || label->text().isEmpty())
+        if (label->wordWrap() || label->text().isEmpty() || !label->parentWidget())
             continue;
-        const qreal room = label->contentsRect().width();
         QFont font = label->font();
         const qreal natural = captionWidth(*label, font);
+        if (natural <= label->contentsRect().width())
+            continue;
+        const int frame = label->width() - label->contentsRect().width();
+        const int width = std::min(int(std::ceil(natural)) + frame, roomToTheRight(*label));
+        label->resize(std::max(width, label->width()), label->height());
+        const qreal room = label->contentsRect().width();
         if (natural <= room)
             continue;
         // Spacing scales the advances, so the first guess is close; then tighten in half per cents.

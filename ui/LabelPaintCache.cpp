@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "LabelPaintCache.h"
 
+#include "WrappedText.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
@@ -52,10 +54,13 @@ class LabelPaintCache : public QObject
         // As QLabel draws plain text; the label holds no rich text, margin or indent.
         QPainter painter(&cache);
         painter.setFont(label->font());
-        const int flags = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment())) |
-                          (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
-        label->style()->drawItemText(&painter, label->contentsRect(), flags, label->palette(),
-                                     label->isEnabled(), label->text(), label->foregroundRole());
+        if (label->wordWrap()) {
+            DrawWrappedText(painter, *label);
+        } else {
+            const int flags = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()));
+            label->style()->drawItemText(&painter, label->contentsRect(), flags, label->palette(),
+                                         label->isEnabled(), label->text(), label->foregroundRole());
+        }
         text = label->text();
     }
 

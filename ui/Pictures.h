@@ -1,13 +1,21 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
 class QWidget;
 
 namespace kelvaro {
 
-// Gives every label whose "picture" property names an image that image, at the
-// label's size in device-independent pixels, taken from the "@2x" file where
-// the screen's scale calls for it so the window stays sharp.
+// A picture for a label of the given size at a screen scale: the file drawn
+// for the nearest scale the pictures come in, resampled only when the screen's
+// scale is none of them.
+QPixmap PictureForScale(const QString& path, QSize size, qreal scale);
+
+// Gives every label whose "picture" property names an image that picture at
+// the window's scale.
 void LoadPictures(QWidget* root);
 
 } // namespace kelvaro

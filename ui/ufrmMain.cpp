@@ -6,6 +6,7 @@
 #include "BalloonAnimation.h"
 #include "BmiBand.h"
 #include "CaptionFit.h"
+#include "DropDownLists.h"
 #include "FocusBeforeCaret.h"
 #include "LabelPaintCache.h"
 #include "LinkLabel.h"
@@ -15,12 +16,14 @@
 #include "ui_ufrmMain.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QEvent>
 #include <QLayout>
 #include <QLocale>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
 
 using kelvaro::BalloonPart;
 using kelvaro::EditBox;
@@ -38,16 +41,30 @@ TfrmMain::TfrmMain(QWidget* parent)
     ui->StatusBar1->showMessage(tr("This program is brought to you by Brelloway"));
     kelvaro::FitCaptions(this);
     kelvaro::LoadPictures(this);
-    kelvaro::CacheLabelPainting(ui->lblText);
+    kelvaro::SetListItemHeights(this);
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label->wordWrap())
+            kelvaro::CacheLabelPainting(label);
+    // The desktop's panel colour sets the status bar off from the white client area.
+    QPalette panel = ui->StatusBar1->palette();
+    panel.setBrush(QPalette::Window, QApplication::palette(ui->StatusBar1).window());
+    ui->StatusBar1->setPalette(panel);
 
     // Fixed size: the layout is in pixels. Minimise and close stay, maximise goes.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     adjustSize();
-    if (const QScreen* screen = this->screen())
-        setGeometry(
-            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+    if (const QScreen* screen = this->screen()) {
+        const QRect available = screen->availableGeometry();
+        const QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), available);
+        if (available.contains(centred.topLeft())) {
+            setGeometry(centred);
+        } else {
+            // Larger than the screen: title bar and menu stay in reach (move places the frame).
+            move(std::max(centred.left(), available.left()), std::max(centred.top(), available.top()));
+        }
+    }
 
     tmCalculate.setObjectName(QStringLiteral("tmCalculate"));
     tmAnimation.setObjectName(QStringLiteral("tmAnimation"));

@@ -35,7 +35,7 @@ QPainterPath LeftOutline()
 }
 
 // Lies to the lower right of the body and stays off the rows above it.
-QImage Shadow(int scale)
+QImage Shadow(qreal scale)
 {
     QImage mask = MakeCanvas(PictureSize, scale, Background::Transparent);
     {
@@ -46,7 +46,7 @@ QImage Shadow(int scale)
         painter.drawRoundedRect(Body.adjusted(-0.5, -0.5, 0.5, 0.5).translated(7.0, 6.0), CornerRadius,
                                 CornerRadius);
     }
-    BlurShadowMask(mask, 2 * scale);
+    BlurShadowMask(mask, qRound(2 * scale));
     QImage shadow = MakeCanvas(PictureSize, scale, Background::Transparent);
     QPainter painter(&shadow);
     painter.setOpacity(ShadowPeakAlpha / 255.0);
@@ -56,7 +56,7 @@ QImage Shadow(int scale)
 
 // The body and tail of the left picture: either its drawing or an opaque
 // silhouette of it.
-QImage LeftBody(int scale, bool silhouette)
+QImage LeftBody(qreal scale, bool silhouette)
 {
     QImage image = MakeCanvas(PictureSize, scale, Background::Transparent);
     QPainter painter(&image);
@@ -77,7 +77,7 @@ QImage LeftBody(int scale, bool silhouette)
 
 } // namespace
 
-QImage RenderBalloon(TailCorner corner, int scale)
+QImage RenderBalloon(TailCorner corner, qreal scale)
 {
     QImage body = LeftBody(scale, false);
     QImage silhouette = LeftBody(scale, true);
@@ -87,7 +87,7 @@ QImage RenderBalloon(TailCorner corner, int scale)
         // mirror images; the shift moves pixel 1 onto pixel 187.
         body = body.mirrored(true, false);
         silhouette = silhouette.mirrored(true, false);
-        offset = QPoint(-(PictureSize.width() - 1 - 188) * scale, 0);
+        offset = QPoint(qRound(-(PictureSize.width() - 1 - 188) * scale), 0);
     }
 
     QImage image = Shadow(scale);

@@ -11,6 +11,6 @@ enum class TailCorner { Left, Right };
 
 // A translucent white speech balloon, 195 x 66, with its shadow always to the
 // lower right; the right picture mirrors the left one's body and tail.
-QImage RenderBalloon(TailCorner corner, int scale);
+QImage RenderBalloon(TailCorner corner, qreal scale);
 
 } // namespace kelvaro::assetgen

@@ -11,11 +11,16 @@ namespace kelvaro::assetgen {
 
 enum class Background { White, Transparent };
 
-// An image of logicalSize × scale pixels: white and 24-bit, or transparent
-// with alpha. Everything is drawn in logical (1x) coordinates; the painter
-// scales, so the 2x picture is drawn, not enlarged.
-QImage MakeCanvas(QSize logicalSize, int scale, Background background);
-void PreparePainter(QPainter& painter, int scale);
+// An image of logicalSize × scale pixels (rounded as Qt rounds a picture's
+// size at that scale): white and 24-bit, or transparent with alpha.
+// Everything is drawn in logical (1x) coordinates; the painter scales, so a
+// picture for 150 % is drawn, not resampled.
+QImage MakeCanvas(QSize logicalSize, qreal scale, Background background);
+void PreparePainter(QPainter& painter, qreal scale);
+
+// Fills the rectangle moved onto whole device pixels, at least one wide and
+// high, so a thin line stays one crisp colour at a fractional scale.
+void FillOnDevicePixels(QPainter& painter, const QRectF& rect, const QColor& colour);
 
 // The generator refuses to write a picture whose text does not fit.
 void RequireInside(const QRectF& inner, const QRectF& outer, const QString& what);

@@ -41,12 +41,4 @@ QRegion AnchorPixels()
     return region;
 }
 
-QRegion AnchorRows()
-{
-    QRegion rows;
-    for (int cm = 200; cm >= 150; --cm)
-        rows += QRect(PlotInterior.left(), AnchorRow(cm), PlotInterior.width(), 1);
-    return rows;
-}
-
 } // namespace kelvaro::assetgen::chart

@@ -44,14 +44,12 @@ constexpr double GridXForKg(double kg)
 inline constexpr std::array<int, 13> KgGridColumns{28,  57,  86,  114, 143, 171, 200,
                                                    228, 257, 285, 314, 342, 371};
 // Grid rows for 2.0, 1.9, ... 1.5 m. 2.0 m is the frame's top edge, and 1.9 m
-// sits one row below the window's row for 190 cm so it never covers a tip;
-// the grid columns instead break on every row a tip can point at.
+// sits one row below the window's row for 190 cm so it never covers a tip.
 inline constexpr std::array<int, 6> MetreGridRows{32, 87, 140, 193, 247, 300};
 
 // Every pixel a balloon tip can point at (whole kg and cm, the tip pixel and
-// the one left of it), and the plot rows they lie on. No line covers them, so
-// a tip always sits on the colour of its band.
+// the one left of it). No guide line covers them, so a tip sits on the colour
+// of its band unless it is on a grid line.
 QRegion AnchorPixels();
-QRegion AnchorRows();
 
 } // namespace kelvaro::assetgen::chart

@@ -176,10 +176,10 @@ void PaintGrid(QPainter& painter, const QRegion& clip)
     painter.save();
     painter.setClipRegion(clip);
     for (const int y : MetreGridRows)
-        painter.fillRect(QRectF(FrameLeft, y, FrameRight - FrameLeft, 1), GridColour);
-    painter.setClipRegion(clip - AnchorRows());
+        FillOnDevicePixels(painter, QRectF(FrameLeft, y, FrameRight - FrameLeft, 1), GridColour);
+    // Solid, so the grid never reads like the dashed guides; a tip on a column shows its grey.
     for (const int x : KgGridColumns)
-        painter.fillRect(QRectF(x, FrameTop, 1, FrameBottom - FrameTop), GridColour);
+        FillOnDevicePixels(painter, QRectF(x, FrameTop, 1, FrameBottom - FrameTop), GridColour);
     painter.restore();
 }
 
@@ -187,10 +187,10 @@ void PaintFrame(QPainter& painter)
 {
     const double width = FrameRight - FrameLeft + 1;
     const double height = FrameBottom - FrameTop + 1;
-    painter.fillRect(QRectF(FrameLeft, FrameTop, width, 1), FrameColour);
-    painter.fillRect(QRectF(FrameLeft, FrameBottom, width, 1), FrameColour);
-    painter.fillRect(QRectF(FrameLeft, FrameTop, 1, height), FrameColour);
-    painter.fillRect(QRectF(FrameRight, FrameTop, 1, height), FrameColour);
+    for (const QRectF& edge :
+         {QRectF(FrameLeft, FrameTop, width, 1), QRectF(FrameLeft, FrameBottom, width, 1),
+          QRectF(FrameLeft, FrameTop, 1, height), QRectF(FrameRight, FrameTop, 1, height)})
+        FillOnDevicePixels(painter, edge, FrameColour);
 }
 
 // Text written vertically along the plot's middle, reading upward at the left
@@ -227,15 +227,16 @@ void PaintScales(QPainter& painter)
     painter.setPen(TextColour);
     std::vector<PlacedText> texts;
 
-    // Kilograms under the frame, pounds above it.
+    // Kilograms under the frame, pounds above it. The title keeps a row free
+    // under the numbers and its descenders off the picture's last row.
     for (int i = 0; i < int(KgGridColumns.size()); ++i)
-        texts.push_back(CentredAt(label, QString::number(40 + 10 * i), KgGridColumns[i] + 0.5, 322.0));
-    texts.push_back(CentredAt(title, QStringLiteral("Weight [kilograms]"), plotCentreX, 331.0));
+        texts.push_back(CentredAt(label, QString::number(40 + 10 * i), KgGridColumns[i] + 0.5, 321.0));
+    texts.push_back(CentredAt(title, QStringLiteral("Weight [kilograms]"), plotCentreX, 330.0));
     texts.push_back(CentredAt(title, QStringLiteral("Weight [pounds]"), plotCentreX, 10.0));
     for (int pounds = 90; pounds <= 350; pounds += 20) {
         const double x = GridXForKg(pounds * 0.45359237) + 0.5;
         texts.push_back(CentredAt(label, QString::number(pounds), x, 26.0));
-        painter.fillRect(QRectF(std::floor(x), FrameTop - 3, 1, 3), FrameColour);
+        FillOnDevicePixels(painter, QRectF(std::floor(x), FrameTop - 3, 1, 3), FrameColour);
     }
 
     for (const PlacedText& text : texts) {
@@ -273,7 +274,7 @@ void PaintScales(QPainter& painter)
 
 } // namespace
 
-QImage RenderChart(int scale)
+QImage RenderChart(qreal scale)
 {
     QImage image = MakeCanvas(PictureSize, scale, Background::White);
     QPainter painter(&image);

@@ -7,6 +7,6 @@ namespace kelvaro::assetgen {
 
 // The BMI chart beside the entries: four BMI bands over weight and height,
 // with kilogram/pound and metre/feet scales around the plot frame.
-QImage RenderChart(int scale);
+QImage RenderChart(qreal scale);
 
 } // namespace kelvaro::assetgen

@@ -17,7 +17,7 @@ constexpr double TextLeft = 35.0;
 
 } // namespace
 
-QImage RenderHeading(QSize size, int step, const QString& text, int scale)
+QImage RenderHeading(QSize size, int step, const QString& text, qreal scale)
 {
     QImage image = MakeCanvas(size, scale, Background::White);
     QPainter painter(&image);

@@ -8,6 +8,6 @@
 namespace kelvaro::assetgen {
 
 // A step heading: a round badge with the step number, then the heading text.
-QImage RenderHeading(QSize size, int step, const QString& text, int scale);
+QImage RenderHeading(QSize size, int step, const QString& text, qreal scale);
 
 } // namespace kelvaro::assetgen

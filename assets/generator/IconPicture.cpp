@@ -21,7 +21,7 @@ const QColor HubShine(150, 150, 155);
 
 } // namespace
 
-QImage RenderIcon(int size, int scale)
+QImage RenderIcon(int size, qreal scale)
 {
     QImage image = MakeCanvas(QSize(size, size), scale, Background::Transparent);
     QPainter painter(&image);

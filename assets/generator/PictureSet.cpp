@@ -5,17 +5,21 @@
 #include "ChartPicture.h"
 #include "HeadingPicture.h"
 #include "IconPicture.h"
+#include "PictureScales.h"
 
 namespace kelvaro::assetgen {
 
 std::vector<Picture> AllPictures()
 {
+    // The window's pictures at every scale it picks from; the icon only at
+    // 2x, for the desktop chooses its size in whole pixels.
+    const std::vector<double> windowScales(PictureScales.begin(), PictureScales.end());
     std::vector<Picture> pictures{
-        {QStringLiteral("chart.png"), RenderChart, true},
-        {QStringLiteral("balloon-left.png"), [](int scale) { return RenderBalloon(TailCorner::Left, scale); },
-         true},
+        {QStringLiteral("chart.png"), RenderChart, windowScales},
+        {QStringLiteral("balloon-left.png"),
+         [](qreal scale) { return RenderBalloon(TailCorner::Left, scale); }, windowScales},
         {QStringLiteral("balloon-right.png"),
-         [](int scale) { return RenderBalloon(TailCorner::Right, scale); }, true},
+         [](qreal scale) { return RenderBalloon(TailCorner::Right, scale); }, windowScales},
     };
     struct Heading
     {
@@ -28,23 +32,18 @@ std::vector<Picture> AllPictures()
                              Heading{"heading-view-bmi-graph.png", 177, 2, "View BMI Graph"},
                              Heading{"heading-manage-your-weight.png", 225, 3, "Manage Your Weight"}}) {
         pictures.push_back({QString::fromLatin1(h.name),
-                            [h](int scale) {
+                            [h](qreal scale) {
                                 return RenderHeading(QSize(h.width, 31), h.step, QString::fromLatin1(h.text),
                                                      scale);
                             },
-                            true});
+                            windowScales});
     }
     for (const int size : {16, 24, 32, 48, 256}) {
         pictures.push_back({QStringLiteral("icon/kelvaro-%1.png").arg(size),
-                            [size](int scale) { return RenderIcon(size, scale); }, size < 256});
+                            [size](qreal scale) { return RenderIcon(size, scale); },
+                            size < 256 ? std::vector<double>{2.0} : std::vector<double>{}});
     }
     return pictures;
-}
-
-QString DoubleSizePath(const QString& path)
-{
-    QString result = path;
-    return result.insert(result.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
 }
 
 } // namespace kelvaro::assetgen

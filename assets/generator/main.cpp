@@ -2,6 +2,7 @@
 // kelvaro_assetgen: draws every picture of the window into a directory.
 // Run through the build's "assets" target, which writes into the source tree.
 #include "Fonts.h"
+#include "PictureScales.h"
 #include "PictureSet.h"
 
 #include <QCommandLineParser>
@@ -50,8 +51,8 @@ int main(int argc, char* argv[])
         const QDir output(parser.positionalArguments().front());
         for (const auto& picture : kelvaro::assetgen::AllPictures()) {
             Save(picture.render(1), output.filePath(picture.path));
-            if (picture.hasDouble)
-                Save(picture.render(2), output.filePath(kelvaro::assetgen::DoubleSizePath(picture.path)));
+            for (const double scale : picture.scales)
+                Save(picture.render(scale), output.filePath(kelvaro::ScaledPicturePath(picture.path, scale)));
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "kelvaro_assetgen: %s\n", error.what());

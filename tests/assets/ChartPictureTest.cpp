@@ -3,8 +3,10 @@
 // fixed arithmetic: the tip's pixel must carry the colour of the BMI it shows.
 #include <QImage>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -14,6 +16,12 @@ const QRgb Orange = qRgb(252, 214, 144);
 const QRgb Salmon = qRgb(245, 157, 146);
 
 constexpr int FrameLeft = 28, FrameRight = 371, FrameTop = 32, FrameBottom = 311;
+constexpr std::array<int, 11> InnerGridColumns{57, 86, 114, 143, 171, 200, 228, 257, 285, 314, 342};
+
+bool IsGrey(QRgb c)
+{
+    return qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) && qRed(c) < 220;
+}
 
 // The window's anchor mapping, with its truncating divisions; the tip is
 // drawn one pixel to the right of it.
@@ -96,12 +104,17 @@ class ChartPictureTest : public QObject
         QTest::newRow("40 kg 150 cm underweight") << 40 << 150 << White;
     }
 
+    // Where a weight line runs under the tip, the band shows on both sides of it.
     void tipLandsOnItsBand()
     {
         QFETCH(int, kg);
         QFETCH(int, cm);
         QFETCH(QRgb, colour);
-        QCOMPARE(Rgb(at(AnchorX(kg) + 1, AnchorY(cm))), Rgb(colour));
+        const int x = AnchorX(kg) + 1;
+        const bool onGrid =
+            std::find(InnerGridColumns.begin(), InnerGridColumns.end(), x) != InnerGridColumns.end();
+        for (const int column : onGrid ? std::vector<int>{x - 1, x + 1} : std::vector<int>{x})
+            QCOMPARE(Rgb(at(column, AnchorY(cm))), Rgb(colour));
     }
 
     // Every whole weight and height the window accepts, unless its BMI is too
@@ -114,14 +127,19 @@ class ChartPictureTest : public QObject
         for (int kg = 40; kg <= 160; ++kg) {
             for (int cm = 150; cm <= 200; ++cm) {
                 const double bmi = Bmi(kg, cm);
-                // The captions' text sits on the rows of 191 to 193 cm.
-                if (DistanceToBandEdge(bmi) < 0.6 || (cm >= 191 && cm <= 193))
+                // The captions' text sits on the rows of 191 to 193 cm; a grid column is grey throughout.
+                if (DistanceToBandEdge(bmi) < 0.6 || (cm >= 191 && cm <= 193) ||
+                    std::find(InnerGridColumns.begin(), InnerGridColumns.end(), AnchorX(kg) + 1) !=
+                        InnerGridColumns.end())
                     continue;
                 ++points;
                 const QRgb expected = BandColour(bmi);
                 const int y = AnchorY(cm);
                 // 40 kg maps onto the frame itself; only its tip pixel is inside.
                 for (int x = std::max(AnchorX(kg), FrameLeft + 1); x <= AnchorX(kg) + 1; ++x) {
+                    if (std::find(InnerGridColumns.begin(), InnerGridColumns.end(), x) !=
+                        InnerGridColumns.end())
+                        continue;
                     // At 2x the pixel is a 2 x 2 block; check two opposite corners.
                     for (const auto& [image, scale, d] :
                          {std::tuple{&chart, 1, 0}, std::tuple{&chart2x, 2, 0}, std::tuple{&chart2x, 2, 1}}) {
@@ -176,6 +194,29 @@ class ChartPictureTest : public QObject
         }
     }
 
+    // "Weight [kilograms]" keeps a clear row above it, under the numbers, and
+    // its descenders off the picture's last row.
+    void kilogramTitleStandsClear()
+    {
+        const auto inkOn = [this](int y) {
+            for (int x = 0; x < chart.width(); ++x)
+                if (qGray(at(x, y)) < 160)
+                    return true;
+            return false;
+        };
+        QVERIFY(!inkOn(chart.height() - 1));
+        int firstBlank = FrameBottom + 1;
+        while (firstBlank < chart.height() && inkOn(firstBlank))
+            ++firstBlank;
+        int numbersEnd = firstBlank;
+        while (numbersEnd < chart.height() && !inkOn(numbersEnd))
+            ++numbersEnd; // the numbers start
+        while (numbersEnd < chart.height() && inkOn(numbersEnd))
+            ++numbersEnd; // and end
+        QVERIFY2(numbersEnd < chart.height() - 8 && !inkOn(numbersEnd),
+                 qPrintable(QStringLiteral("numbers end on row %1").arg(numbersEnd)));
+    }
+
     // Grid lines are grey at their stated places (within a pixel): a height
     // line at 1.7 m and 1.5 m, weight lines at 60 and 140 kg, on a row no tip uses.
     void gridLinesAreGrey_data()
@@ -192,7 +233,37 @@ class ChartPictureTest : public QObject
     {
         QFETCH(QPoint, where);
         const QRgb c = at(where.x(), where.y());
-        QVERIFY2(qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) && qRed(c) < 220, qPrintable(Rgb(c)));
+        QVERIFY2(IsGrey(c), qPrintable(Rgb(c)));
+    }
+
+    // The weight lines run unbroken from the captions' row down to the frame,
+    // one crisp grey column at every scale the chart is drawn for, so they
+    // never read like the dashed guides.
+    void gridColumnsAreSolid_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("100 %") << "chart.png" << 1.0;
+        QTest::newRow("125 %") << "chart@1.25x.png" << 1.25;
+        QTest::newRow("150 %") << "chart@1.5x.png" << 1.5;
+        QTest::newRow("175 %") << "chart@1.75x.png" << 1.75;
+        QTest::newRow("200 %") << "chart@2x.png" << 2.0;
+    }
+
+    void gridColumnsAreSolid()
+    {
+        QFETCH(QString, file);
+        QFETCH(double, scale);
+        const QImage image = QImage(QStringLiteral(":/assets/") + file).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(image.size(), (QSizeF(400, 333) * scale).toSize());
+        QStringList gaps;
+        for (const int column : InnerGridColumns) {
+            const int x = qRound(column * scale);
+            for (int y = qRound(90 * scale); y < qRound(FrameBottom * scale); ++y)
+                if (!IsGrey(image.pixel(x, y)) && gaps.size() < 10)
+                    gaps << QStringLiteral("(%1, %2): %3").arg(x).arg(y).arg(Rgb(image.pixel(x, y)));
+        }
+        QVERIFY2(gaps.isEmpty(), qPrintable(gaps.join(QLatin1Char('\n'))));
     }
 };
 

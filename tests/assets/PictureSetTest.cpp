@@ -17,16 +17,18 @@ class PictureSetTest : public QObject
         QTest::addColumn<QString>("path");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("alpha");
-        QTest::addColumn<bool>("hasDouble");
-        QTest::newRow("chart") << "chart.png" << QSize(400, 333) << false << true;
-        QTest::newRow("balloon left") << "balloon-left.png" << QSize(195, 66) << true << true;
-        QTest::newRow("balloon right") << "balloon-right.png" << QSize(195, 66) << true << true;
-        QTest::newRow("heading 1") << "heading-enter-your-data.png" << QSize(174, 31) << false << true;
-        QTest::newRow("heading 2") << "heading-view-bmi-graph.png" << QSize(177, 31) << false << true;
-        QTest::newRow("heading 3") << "heading-manage-your-weight.png" << QSize(225, 31) << false << true;
+        QTest::addColumn<QList<double>>("scales");
+        // The window's pictures for every desktop scale step, the icon at 2x for the window manager.
+        const QList<double> window{1.25, 1.5, 1.75, 2.0};
+        QTest::newRow("chart") << "chart.png" << QSize(400, 333) << false << window;
+        QTest::newRow("balloon left") << "balloon-left.png" << QSize(195, 66) << true << window;
+        QTest::newRow("balloon right") << "balloon-right.png" << QSize(195, 66) << true << window;
+        QTest::newRow("heading 1") << "heading-enter-your-data.png" << QSize(174, 31) << false << window;
+        QTest::newRow("heading 2") << "heading-view-bmi-graph.png" << QSize(177, 31) << false << window;
+        QTest::newRow("heading 3") << "heading-manage-your-weight.png" << QSize(225, 31) << false << window;
         for (const int s : {16, 24, 32, 48, 256})
-            QTest::addRow("icon %d", s)
-                << QStringLiteral("icon/kelvaro-%1.png").arg(s) << QSize(s, s) << true << (s < 256);
+            QTest::addRow("icon %d", s) << QStringLiteral("icon/kelvaro-%1.png").arg(s) << QSize(s, s) << true
+                                        << (s < 256 ? QList<double>{2.0} : QList<double>{});
     }
 
     void sizesAndFormats()
@@ -34,18 +36,21 @@ class PictureSetTest : public QObject
         QFETCH(QString, path);
         QFETCH(QSize, size);
         QFETCH(bool, alpha);
-        QFETCH(bool, hasDouble);
+        QFETCH(QList<double>, scales);
         const QImage image(QStringLiteral(":/assets/") + path);
         QCOMPARE(image.size(), size);
         QCOMPARE(image.hasAlphaChannel(), alpha);
-        const QString doublePath = QString(path).replace(QStringLiteral(".png"), QStringLiteral("@2x.png"));
-        const QImage twice(QStringLiteral(":/assets/") + doublePath);
-        if (!hasDouble) {
-            QVERIFY(twice.isNull());
-            return;
+        for (const double scale : {1.25, 1.5, 1.75, 2.0}) {
+            const QString scaledPath = QString(path).replace(
+                QStringLiteral(".png"), QStringLiteral("@%1x.png").arg(QString::number(scale)));
+            const QImage scaled(QStringLiteral(":/assets/") + scaledPath);
+            if (!scales.contains(scale)) {
+                QVERIFY2(scaled.isNull(), qPrintable(scaledPath));
+                continue;
+            }
+            QCOMPARE(scaled.size(), (QSizeF(size) * scale).toSize());
+            QCOMPARE(scaled.hasAlphaChannel(), alpha);
         }
-        QCOMPARE(twice.size(), size * 2);
-        QCOMPARE(twice.hasAlphaChannel(), alpha);
     }
 
     // White ground, the badge at the left, slate-blue text reaching well to the right.

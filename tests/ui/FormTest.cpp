@@ -2,7 +2,9 @@
 #include "TahomaFont.h"
 #include "WindowHarness.h"
 
+#include <QAbstractItemView>
 #include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -196,12 +198,102 @@ class FormTest : public QObject
         auto* status = control<QStatusBar>(*window, "StatusBar1");
         QCOMPARE(status->geometry(), QRect(0, menuHeight + 512, 715, 19));
         QCOMPARE(status->currentMessage(), QStringLiteral("This program is brought to you by Brelloway"));
+        // Set off from the white client area by the desktop's panel colour.
+        QVERIFY(status->autoFillBackground());
+        QVERIFY(status->palette().color(QPalette::Window) != QColor(Qt::white));
+        // The drop-down menus in the menu bar's font, though a menu is a window of its own.
+        for (const char* name : {"File1", "Help1"}) {
+            QCOMPARE(control<QMenu>(*window, name)->font().family(), QStringLiteral("Tahoma"));
+            QCOMPARE(control<QMenu>(*window, name)->font().pointSize(), 8);
+        }
         QCOMPARE(window->palette().color(QPalette::Window), QColor(Qt::white));
         QCOMPARE(window->font().family(), QStringLiteral("Tahoma"));
         QCOMPARE(window->font().pointSize(), 8);
 
         window->resize(900, 700);
         QCOMPARE(window->size(), QSize(715, menuHeight + 531));
+    }
+
+    // Wrapped lines keep the 13 px pitch the labels' heights were made for:
+    // the tops of the lines' ink are 13 rows apart, a clear row between them.
+    void wrappedLinesAreThirteenPixelsApart_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text"); // empty: the label's own
+        QTest::addColumn<int>("lines");
+        QTest::newRow("English note") << "lblErrorEnglish" << QString() << 3;
+        QTest::newRow("metric note") << "lblErrorMetric" << QString() << 3;
+        QTest::newRow("sentence") << "lblText"
+                                  << "Your Body Mass Index (BMI) is 22.9, and your BMR is 1696" << 3;
+    }
+
+    void wrappedLinesAreThirteenPixelsApart()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(int, lines);
+        QLabel* wrapped = label(name.toLatin1().constData());
+        if (!text.isEmpty())
+            wrapped->setText(text);
+        wrapped->show();
+        const QImage image = wrapped->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb ground = image.pixel(image.width() - 1, 0);
+        QList<int> tops;
+        bool previous = false;
+        for (int y = 0; y < image.height(); ++y) {
+            bool ink = false;
+            for (int x = 0; x < image.width() && !ink; ++x)
+                ink = image.pixel(x, y) != ground;
+            if (ink && !previous)
+                tops << y;
+            previous = ink;
+        }
+        // A glyph's height moves a line's top by a row at most; closer lines would touch and merge.
+        QCOMPARE(tops.size(), lines);
+        for (int i = 1; i < tops.size(); ++i)
+            QVERIFY2(qAbs(tops[i] - tops[i - 1] - 13) <= 1, qPrintable(QStringLiteral("line %1").arg(i)));
+        QVERIFY(qAbs(tops.last() - tops.first() - 13 * (lines - 1)) <= 1);
+    }
+
+    // Each list opens below its box with 13 px items.
+    void listsOpenBelowTheBoxWithThirteenPixelItems_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("feet") << "cbHeightFeet";
+        QTest::newRow("inches") << "cbHeightInches";
+    }
+
+    void listsOpenBelowTheBoxWithThirteenPixelItems()
+    {
+        QFETCH(QString, name);
+        auto* list = control<QComboBox>(*window, name.toLatin1().constData());
+        list->showPopup();
+        QAbstractItemView* items = list->view();
+        QTRY_VERIFY(items->isVisible());
+        for (int i = 0; i < list->count(); ++i)
+            QCOMPARE(items->sizeHintForIndex(list->model()->index(i, 0)).height(), 13);
+        QCOMPARE(items->visualRect(list->model()->index(0, 0)).height(), 13);
+        // Its frame may cover the box's bottom edge, no more.
+        QVERIFY(items->window()->geometry().top() >= list->mapToGlobal(QPoint(0, list->height() - 1)).y());
+        // Box and open list in the form's font, which a style sheet would otherwise reset.
+        QCOMPARE(list->font().family(), window->font().family());
+        QCOMPARE(list->font().pointSize(), window->font().pointSize());
+        QCOMPARE(items->font(), list->font());
+        list->hidePopup();
+    }
+
+    // Nothing stands to the right of any one-line caption: each shows whole,
+    // at its font's own letter spacing.
+    void captionsShowWholeAndUnsqueezed()
+    {
+        for (QLabel* caption : window->findChildren<QLabel*>()) {
+            if (caption->wordWrap() || caption->text().isEmpty())
+                continue;
+            const QFontMetricsF metrics(caption->font());
+            QVERIFY2(metrics.horizontalAdvance(caption->text()) <= caption->contentsRect().width(),
+                     qPrintable(caption->objectName()));
+            QCOMPARE(caption->font().letterSpacing(), 0.0);
+        }
     }
 
     void timersRunFromCreation()
