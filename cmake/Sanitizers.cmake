@@ -1,4 +1,5 @@
-# AddressSanitizer and UndefinedBehaviorSanitizer for every target of the project.
+# AddressSanitizer and UndefinedBehaviorSanitizer for every target of the project,
+# and with KELVARO_FUZZ libFuzzer's coverage hooks as well.
 # Every target links kelvaro_options, so the flags reach the calculation, the Qt
 # layers, the program and the tests alike; Qt itself stays uninstrumented.
 option(KELVARO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
