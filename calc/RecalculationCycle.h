@@ -11,12 +11,4 @@ namespace kelvaro {
 // the red notes are shown. Never throws.
 void tmCalculateTimer(TfrmMainState& state, CycleView& view) noexcept;
 
-// Where on the chart, relative to its picture, a weight and height land.
-struct ChartPoint
-{
-    std::int32_t x;
-    std::int32_t y;
-};
-ChartPoint ChartAnchor(std::int32_t weightKg, std::int32_t heightCm);
-
 } // namespace kelvaro

@@ -8,10 +8,12 @@ namespace kelvaro {
 
 namespace {
 
+// Wider than the notes' "1 to 100" on purpose: every age that ever gave a result still does.
 constexpr std::int32_t MinAge = 0, MaxAge = 150;
 constexpr std::int32_t MinWeightKg = 40, MaxWeightKg = 160;
 constexpr std::int32_t MinHeightCm = 150, MaxHeightCm = 200;
 
+// Seven digits, as results always used; rounds apart from the exact 0.45359237 only from 3577 lb on.
 constexpr Extended KgPerPound = 0.4535924L;
 constexpr Extended CmPerFoot = 30.48L;
 constexpr Extended CmPerInch = 2.54L;

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "BalloonAnimation.h"
 
+#include "BalloonGeometry.h"
+
 namespace kelvaro {
 
 namespace {
 
-// Where each picture's tail tip and text area sit relative to its top-left corner.
-constexpr int RightTipX = 186;
-constexpr int LeftTextX = 30, RightTextX = 20, TextY = 13;
+using namespace balloon_geometry;
+
+// The left picture's corner sits on the anchor; the right one moves left until both tips meet.
+constexpr int RightPictureShift = RightTip.x - LeftTip.x;
+// The left-tailed balloon is used while it ends this far inside the window.
 constexpr int RightMargin = 20;
 
 } // namespace
@@ -26,19 +30,19 @@ void tmAnimationTimer(TfrmMainState& state, BalloonView& view)
     const int dy = BounceOffsets[static_cast<unsigned>(state.FBounceIndex) % BounceOffsets.size()];
     view.SetLeft(imgBaloonLeft, state.FBalloonX);
     view.SetTop(imgBaloonLeft, state.FBalloonY + dy);
-    view.SetLeft(imgBaloonRight, state.FBalloonX - RightTipX);
+    view.SetLeft(imgBaloonRight, state.FBalloonX - RightPictureShift);
     view.SetTop(imgBaloonRight, state.FBalloonY + dy);
 
     if (state.FBalloonX + view.imgBaloonLeftWidth() < view.ClientWidth() - RightMargin) {
         view.SetVisible(imgBaloonRight, false);
         view.SetVisible(imgBaloonLeft, true);
-        view.SetLeft(lblText, view.Left(imgBaloonLeft) + LeftTextX);
-        view.SetTop(lblText, view.Top(imgBaloonLeft) + TextY);
+        view.SetLeft(lblText, view.Left(imgBaloonLeft) + LeftText.x);
+        view.SetTop(lblText, view.Top(imgBaloonLeft) + LeftText.y);
     } else {
         view.SetVisible(imgBaloonRight, true);
         view.SetVisible(imgBaloonLeft, false);
-        view.SetLeft(lblText, view.Left(imgBaloonRight) + RightTextX);
-        view.SetTop(lblText, view.Top(imgBaloonRight) + TextY);
+        view.SetLeft(lblText, view.Left(imgBaloonRight) + RightText.x);
+        view.SetTop(lblText, view.Top(imgBaloonRight) + RightText.y);
     }
     view.SetVisible(lblText, true);
 

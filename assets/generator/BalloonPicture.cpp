@@ -2,6 +2,7 @@
 #include "BalloonPicture.h"
 
 #include "AlphaBlur.h"
+#include "BalloonGeometry.h"
 #include "Canvas.h"
 
 #include <QPainterPath>
@@ -10,7 +11,9 @@ namespace kelvaro::assetgen {
 
 namespace {
 
-constexpr QSize PictureSize{195, 66};
+using namespace kelvaro::balloon_geometry;
+
+constexpr QSize PictureSize{Width, Height};
 const QColor BodyFill(255, 255, 255, 204);
 const QColor Outline(72, 67, 45);
 constexpr int ShadowPeakAlpha = 84;
@@ -25,9 +28,9 @@ QPainterPath LeftOutline()
 {
     QPainterPath body;
     body.addRoundedRect(Body, CornerRadius, CornerRadius);
-    // The tail swallows the top-left corner and ends on pixel (1, 0).
+    // The tail swallows the top-left corner and ends on the tip pixel.
     QPainterPath tail;
-    tail.moveTo(1.5, 0.5);
+    tail.moveTo(LeftTip.x + 0.5, LeftTip.y + 0.5);
     tail.lineTo(27.0, 8.5);
     tail.lineTo(7.5, 22.0);
     tail.closeSubpath();
@@ -71,7 +74,7 @@ QImage LeftBody(qreal scale, bool silhouette)
     pen.setJoinStyle(Qt::RoundJoin);
     painter.strokePath(outline, pen);
     // The tip marks the anchor, so it is drawn solid whatever the anti-aliasing made of it.
-    painter.fillRect(QRectF(1.0, 0.0, 1.0, 1.0), Outline);
+    painter.fillRect(QRectF(LeftTip.x, LeftTip.y, 1.0, 1.0), Outline);
     return image;
 }
 
@@ -84,10 +87,10 @@ QImage RenderBalloon(TailCorner corner, qreal scale)
     QPoint offset(0, 0);
     if (corner == TailCorner::Right) {
         // Mirroring the pixels, not the outline, keeps the two pictures exact
-        // mirror images; the shift moves pixel 1 onto pixel 187.
+        // mirror images; the shift moves the mirrored tip onto the right tip.
         body = body.mirrored(true, false);
         silhouette = silhouette.mirrored(true, false);
-        offset = QPoint(qRound(-(PictureSize.width() - 1 - 188) * scale), 0);
+        offset = QPoint(qRound((RightTip.x - (Width - 1 - LeftTip.x)) * scale), 0);
     }
 
     QImage image = Shadow(scale);

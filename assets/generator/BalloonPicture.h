@@ -6,11 +6,12 @@
 namespace kelvaro::assetgen {
 
 // Which top corner the balloon's tail leaves from. The tail tip is the
-// balloon's anchor: pixel (1, 0) on the left picture, (187, 0) on the right.
+// balloon's anchor: LeftTip or RightTip of BalloonGeometry.h.
 enum class TailCorner { Left, Right };
 
-// A translucent white speech balloon, 195 x 66, with its shadow always to the
-// lower right; the right picture mirrors the left one's body and tail.
+// A translucent white speech balloon of the size BalloonGeometry.h gives, its
+// shadow always to the lower right; the right picture mirrors the left one's
+// body and tail.
 QImage RenderBalloon(TailCorner corner, qreal scale);
 
 } // namespace kelvaro::assetgen

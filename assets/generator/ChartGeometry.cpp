@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ChartGeometry.h"
 
+#include "BalloonGeometry.h"
+
 #include <QList>
 #include <set>
 
@@ -8,9 +10,11 @@ namespace kelvaro::assetgen::chart {
 
 namespace {
 
+using namespace kelvaro::chart_scale;
+
 int AnchorRow(int cm)
 {
-    return 33 - (cm - 200) * 265 / 50;
+    return kelvaro::ChartAnchor(WeightOrigin, cm).y;
 }
 
 } // namespace
@@ -18,15 +22,15 @@ int AnchorRow(int cm)
 QRegion AnchorPixels()
 {
     std::set<int> columns;
-    for (int kg = 40; kg <= 160; ++kg) {
-        const int x = 28 + (kg - 40) * 340 / 120;
+    for (int kg = WeightOrigin; kg <= WeightOrigin + WeightSpan; ++kg) {
+        const int x = kelvaro::ChartAnchor(kg, HeightOrigin).x;
         columns.insert(x);
-        columns.insert(x + 1);
+        columns.insert(x + kelvaro::balloon_geometry::LeftTip.x);
     }
     // setRects wants y-x banded rectangles: one band per anchor row,
     // neighbouring columns merged into runs.
     QList<QRect> rects;
-    for (int cm = 200; cm >= 150; --cm) {
+    for (int cm = HeightOrigin; cm >= HeightOrigin - HeightSpan; --cm) {
         const int y = AnchorRow(cm);
         for (auto it = columns.begin(); it != columns.end();) {
             const int first = *it;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ChartScale.h"
+
 #include <QRect>
 #include <QRegion>
 #include <QSize>
@@ -22,15 +24,18 @@ inline constexpr QRect PlotInterior{FrameLeft + 1, FrameTop + 1, FrameRight - Fr
 // bands follow this mapping so the tip always sits on its own BMI's colour.
 constexpr double XForKg(double kg)
 {
-    return 28.0 + (kg - 40.0) * 340.0 / 120.0;
+    using namespace kelvaro::chart_scale;
+    return LeftMargin + (kg - WeightOrigin) * WeightPixels / WeightSpan;
 }
 constexpr double YForCm(double cm)
 {
-    return 33.0 + (200.0 - cm) * 265.0 / 50.0;
+    using namespace kelvaro::chart_scale;
+    return TopMargin + (HeightOrigin - cm) * HeightPixels / HeightSpan;
 }
 constexpr double CmForY(double y)
 {
-    return 200.0 - (y - 33.0) * 50.0 / 265.0;
+    using namespace kelvaro::chart_scale;
+    return HeightOrigin - (y - TopMargin) * HeightSpan / HeightPixels;
 }
 
 // The grid runs on its own, slightly wider scale: 28.5 px per 10 kg and

@@ -233,6 +233,7 @@ void PaintScales(QPainter& painter)
         texts.push_back(CentredAt(label, QString::number(40 + 10 * i), KgGridColumns[i] + 0.5, 321.0));
     texts.push_back(CentredAt(title, QStringLiteral("Weight [kilograms]"), plotCentreX, 330.0));
     texts.push_back(CentredAt(title, QStringLiteral("Weight [pounds]"), plotCentreX, 10.0));
+    // True pounds: a drawn scale; the entries' seven-digit factor gives the same whole kilograms anyway.
     for (int pounds = 90; pounds <= 350; pounds += 20) {
         const double x = GridXForKg(pounds * 0.45359237) + 0.5;
         texts.push_back(CentredAt(label, QString::number(pounds), x, 26.0));

@@ -9,6 +9,7 @@
 #include "BaselineWindow.h"
 #include "PaintMeter.h"
 #include "TahomaFont.h"
+#include "WindowHarness.h"
 #include "ufrmMain.h"
 
 #include <QApplication>
@@ -24,14 +25,6 @@ namespace {
 
 constexpr int WarmUpTicks = 8;
 int Ticks = 400;
-
-template <typename T> T* control(const QWidget& window, const char* name)
-{
-    T* found = window.findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no %s named %s", T::staticMetaObject.className(), name);
-    return found;
-}
 
 // Lets the window's posted update requests run, and with them its paint events.
 void settle()

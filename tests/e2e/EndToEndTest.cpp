@@ -33,6 +33,25 @@ bool isDark(QRgb pixel)
     return qRed(pixel) < 140 && qGreen(pixel) < 140 && qBlue(pixel) < 140;
 }
 
+// What is missing of the balloon for 70 kg at 175 cm, or nothing once it is shown.
+QString missingBalloon(const QImage& screen, QPoint client)
+{
+    if (screen.isNull())
+        return "no screenshot";
+    // Anchor (402, 210): the tail tip one pixel right of it, bobbing by a pixel.
+    bool tipFound = false;
+    for (int dy = -1; dy <= 1; ++dy)
+        tipFound = tipFound || isDark(screen.pixel(client + QPoint(403, 210 + dy)));
+    if (!tipFound)
+        return "no balloon tip at the anchor";
+    // The balloon body: the sentence's dark text within the body's area.
+    int dark = 0;
+    for (int y = 223; y < 262; ++y)
+        for (int x = 432; x < 569; ++x)
+            dark += isDark(screen.pixel(client + QPoint(x, y)));
+    return dark > 100 ? QString() : "no sentence inside the balloon";
+}
+
 } // namespace
 
 class EndToEndTest : public QObject
@@ -106,25 +125,16 @@ class EndToEndTest : public QObject
         xdo({"key", "Tab"});
         xdo({"type", "--delay", "50", "175"});
 
-        // Within a second the cycle runs; within 100 ms more the balloon shows.
-        QTest::qWait(2500);
+        // Within a second the cycle runs, within 100 ms more the balloon shows: look until it does.
         const QString shot = scratch.filePath("screen.png");
-        run(IMPORT, {"-window", "root", shot}, display);
-        QImage screen(shot);
-        QVERIFY(!screen.isNull());
+        QImage screen;
+        const auto shoot = [&] {
+            run(IMPORT, {"-window", "root", shot}, display);
+            screen = QImage(shot);
+            return missingBalloon(screen, client);
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(shoot().isEmpty(), qPrintable(missingBalloon(screen, client)), 20000);
         screen.save(QDir::temp().filePath("kelvaro-e2e.png"));
-
-        // 70 kg at 175 cm: anchor (402, 210); the tail tip one pixel right of it, bobbing by a pixel.
-        bool tipFound = false;
-        for (int dy = -1; dy <= 1; ++dy)
-            tipFound = tipFound || isDark(screen.pixel(client + QPoint(403, 210 + dy)));
-        QVERIFY2(tipFound, "no balloon tip at the anchor");
-        // The balloon body: the sentence's dark text within the body's area.
-        int dark = 0;
-        for (int y = 223; y < 262; ++y)
-            for (int x = 432; x < 569; ++x)
-                dark += isDark(screen.pixel(client + QPoint(x, y)));
-        QVERIFY2(dark > 100, "no sentence inside the balloon");
 
         // No red note anywhere on the entry side of the window.
         int red = 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <xcb/xcb.h>
 
@@ -26,23 +27,21 @@ struct Rgb
     bool operator==(const Rgb&) const = default;
 };
 
-// The harness's own connection to the X server: sees top-level windows being
-// mapped and reads single pixels of the screen, one round trip each.
+// A connection to the X server of $DISPLAY that finds top-level windows and
+// reads single pixels of the screen, one round trip each.
 class XScreen
 {
   public:
-    explicit XScreen(const std::string& display);
+    XScreen();
     ~XScreen();
     XScreen(const XScreen&) = delete;
     XScreen& operator=(const XScreen&) = delete;
 
-    // Waits for a top-level window of this width to be mapped.
-    xcb_window_t waitForMap(int width, Clock::time_point deadline);
+    // A viewable top-level window of this width, if there is one yet.
+    std::optional<xcb_window_t> findWindow(int width);
     // The top-left corner of a window's area `clientHeight` pixels high at its bottom.
     Point clientOrigin(xcb_window_t window, int clientHeight);
     Rgb pixel(Point screen);
-    // Polls the pixel until it shows the colour.
-    void waitForColour(Point screen, Rgb colour, Clock::time_point deadline);
 
   private:
     xcb_connection_t* connection_;

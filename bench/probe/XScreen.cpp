@@ -4,9 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <poll.h>
 #include <stdexcept>
-#include <thread>
 
 namespace bench {
 
@@ -19,24 +17,15 @@ template <typename T> Reply<T> reply(T* raw)
     return Reply<T>(raw, &std::free);
 }
 
-int millisecondsLeft(Clock::time_point deadline)
-{
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return left > 0 ? int(left) : 0;
-}
-
 } // namespace
 
-XScreen::XScreen(const std::string& display) : connection_(xcb_connect(display.c_str(), nullptr))
+XScreen::XScreen() : connection_(xcb_connect(nullptr, nullptr))
 {
     if (xcb_connection_has_error(connection_)) {
         xcb_disconnect(connection_);
-        throw std::runtime_error("cannot connect to X display " + display);
+        throw std::runtime_error("cannot connect to the X display");
     }
     root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(connection_);
 }
 
 XScreen::~XScreen()
@@ -44,27 +33,22 @@ XScreen::~XScreen()
     xcb_disconnect(connection_);
 }
 
-xcb_window_t XScreen::waitForMap(int width, Clock::time_point deadline)
+std::optional<xcb_window_t> XScreen::findWindow(int width)
 {
-    const pollfd fd{xcb_get_file_descriptor(connection_), POLLIN, 0};
-    for (;;) {
-        while (auto event = reply(xcb_poll_for_event(connection_))) {
-            if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY)
-                continue;
-            const xcb_window_t window = reinterpret_cast<xcb_map_notify_event_t*>(event.get())->window;
-            auto geometry =
-                reply(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
-            if (geometry && geometry->width == width)
-                return window;
-        }
-        if (xcb_connection_has_error(connection_))
-            throw std::runtime_error("lost the X server");
-        const int left = millisecondsLeft(deadline);
-        if (left == 0)
-            throw std::runtime_error("no window was mapped");
-        pollfd ready = fd;
-        ::poll(&ready, 1, left);
+    auto tree = reply(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
+    if (!tree)
+        throw std::runtime_error("lost the X server");
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+        auto attributes = reply(xcb_get_window_attributes_reply(
+            connection_, xcb_get_window_attributes(connection_, children[i]), nullptr));
+        auto geometry =
+            reply(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, children[i]), nullptr));
+        if (attributes && geometry && attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
+            geometry->width == width)
+            return children[i];
     }
+    return std::nullopt;
 }
 
 Point XScreen::clientOrigin(xcb_window_t window, int clientHeight)
@@ -90,15 +74,6 @@ Rgb XScreen::pixel(Point screen)
     uint32_t value = 0;
     std::memcpy(&value, xcb_get_image_data(image.get()), sizeof value);
     return {int(value >> 16 & 0xff), int(value >> 8 & 0xff), int(value & 0xff)};
-}
-
-void XScreen::waitForColour(Point screen, Rgb colour, Clock::time_point deadline)
-{
-    while (pixel(screen) != colour) {
-        if (Clock::now() > deadline)
-            throw std::runtime_error("the window was never painted");
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
-    }
 }
 
 } // namespace bench
