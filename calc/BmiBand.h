@@ -8,11 +8,11 @@
 namespace kelvaro {
 
 // The chart's bands, by BMI: below 18.5, 18.5 to 25, 25 to 30, above 30.
-inline constexpr Extended UnderweightBelow = 18.5L;
-inline constexpr Extended OverweightFrom = 25;
-inline constexpr Extended ObeseFrom = 30;
+inline const Extended UnderweightBelow = ExtendedConstant("18.5");
+inline const Extended OverweightFrom = 25;
+inline const Extended ObeseFrom = 30;
 
-constexpr std::string_view BmiBandName(Extended bmi)
+inline std::string_view BmiBandName(const Extended& bmi)
 {
     if (bmi < UnderweightBelow)
         return "Underweight";
