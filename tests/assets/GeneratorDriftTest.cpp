@@ -18,7 +18,10 @@ class GeneratorDriftTest : public QObject
         QVERIFY(output.isValid());
         QProcess generator;
         generator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        generator.start(QStringLiteral(KELVARO_ASSETGEN), {output.path()});
+        // A cross build runs the generator under its emulator.
+        QStringList command = QStringLiteral(KELVARO_LAUNCHER).split(' ', Qt::SkipEmptyParts);
+        command << QStringLiteral(KELVARO_ASSETGEN) << output.path();
+        generator.start(command.takeFirst(), command);
         QVERIFY2(generator.waitForFinished(120000), qPrintable(generator.errorString()));
         QCOMPARE(generator.exitStatus(), QProcess::NormalExit);
         QCOMPARE(generator.exitCode(), 0);

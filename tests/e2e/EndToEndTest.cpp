@@ -61,7 +61,10 @@ class EndToEndTest : public QObject
         environment.insert("QT_QPA_PLATFORM", "xcb");
         environment.insert("LC_ALL", "C.UTF-8");
         program.setProcessEnvironment(environment);
-        program.start(KELVARO_BINARY, {});
+        // A cross build runs the program under its emulator.
+        QStringList command = QStringLiteral(KELVARO_LAUNCHER).split(' ', Qt::SkipEmptyParts);
+        command << QStringLiteral(KELVARO_BINARY);
+        program.start(command.takeFirst(), command);
         QVERIFY(program.waitForStarted());
     }
 
