@@ -8,9 +8,10 @@
 namespace kelvaro {
 
 // The chart's bands, by BMI: below 18.5, 18.5 to 25, 25 to 30, above 30.
-inline const Extended UnderweightBelow = ExtendedConstant("18.5");
-inline const Extended OverweightFrom = 25;
-inline const Extended ObeseFrom = 30;
+// Exact in binary: compared with an extended BMI without any rounding.
+inline constexpr double UnderweightBelow = 18.5;
+inline constexpr double OverweightFrom = 25;
+inline constexpr double ObeseFrom = 30;
 
 inline std::string_view BmiBandName(const Extended& bmi)
 {
