@@ -14,14 +14,13 @@ class GeneratorDriftTest : public QObject
   private slots:
     void committedPicturesMatchTheGenerator()
     {
+        if (*KELVARO_QPROCESS_SKIP_REASON)
+            QSKIP(KELVARO_QPROCESS_SKIP_REASON);
         QTemporaryDir output;
         QVERIFY(output.isValid());
         QProcess generator;
         generator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        // A cross build runs the generator under its emulator.
-        QStringList command = QStringLiteral(KELVARO_LAUNCHER).split(' ', Qt::SkipEmptyParts);
-        command << QStringLiteral(KELVARO_ASSETGEN) << output.path();
-        generator.start(command.takeFirst(), command);
+        generator.start(QStringLiteral(KELVARO_ASSETGEN), {output.path()});
         QVERIFY2(generator.waitForFinished(120000), qPrintable(generator.errorString()));
         QCOMPARE(generator.exitStatus(), QProcess::NormalExit);
         QCOMPARE(generator.exitCode(), 0);

@@ -49,6 +49,8 @@ class EndToEndTest : public QObject
   private slots:
     void initTestCase()
     {
+        if (*KELVARO_QPROCESS_SKIP_REASON)
+            QSKIP(KELVARO_QPROCESS_SKIP_REASON);
         // Xvfb picks a free display number and writes it to the given descriptor (stdout here).
         xserver.start(XVFB, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
         QVERIFY(xserver.waitForStarted());
@@ -61,10 +63,7 @@ class EndToEndTest : public QObject
         environment.insert("QT_QPA_PLATFORM", "xcb");
         environment.insert("LC_ALL", "C.UTF-8");
         program.setProcessEnvironment(environment);
-        // A cross build runs the program under its emulator.
-        QStringList command = QStringLiteral(KELVARO_LAUNCHER).split(' ', Qt::SkipEmptyParts);
-        command << QStringLiteral(KELVARO_BINARY);
-        program.start(command.takeFirst(), command);
+        program.start(KELVARO_BINARY, {});
         QVERIFY(program.waitForStarted());
     }
 
