@@ -8,11 +8,12 @@
 namespace kelvaro {
 
 // The chart's bands, by BMI: below 18.5, 18.5 to 25, 25 to 30, above 30.
-inline constexpr Extended UnderweightBelow = 18.5L;
-inline constexpr Extended OverweightFrom = 25;
-inline constexpr Extended ObeseFrom = 30;
+// Exact in binary: compared with an extended BMI without any rounding.
+inline constexpr double UnderweightBelow = 18.5;
+inline constexpr double OverweightFrom = 25;
+inline constexpr double ObeseFrom = 30;
 
-constexpr std::string_view BmiBandName(Extended bmi)
+inline std::string_view BmiBandName(const Extended& bmi)
 {
     if (bmi < UnderweightBelow)
         return "Underweight";

@@ -1,21 +1,27 @@
 // SPDX-License-Identifier: MIT
 #include "ExtendedReal.h"
 
-#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace kelvaro {
 
-std::int32_t Round(Extended value)
+std::int32_t Round(const Extended& value)
 {
-    constexpr Extended Limit = 4611686018427387904.0L; // 2^62, well inside long
-    if (!(std::fabs(value) < Limit))
+    // Anything that rounds into the 32-bit range lies strictly inside these
+    // bounds; NaN fails both comparisons.
+    constexpr std::int64_t Low = std::int64_t{std::numeric_limits<std::int32_t>::min()} - 1;
+    constexpr std::int64_t High = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+    if (!(value > Low && value < High))
         throw std::range_error("value out of the 32-bit range");
-    // lrint follows the current rounding mode: round to nearest, ties to even,
-    // unless someone changed it; the program never does.
-    const long rounded = std::lrint(value);
-    if (rounded < std::numeric_limits<std::int32_t>::min() ||
-        rounded > std::numeric_limits<std::int32_t>::max())
+
+    const Extended below = floor(value);
+    // Exact wherever it can decide a tie: the value's own bits below the point.
+    const Extended fraction = value - below;
+    std::int64_t rounded = below.convert_to<std::int64_t>();
+    if (fraction > 0.5 || (fraction == 0.5 && rounded % 2 != 0))
+        ++rounded;
+    if (rounded < std::numeric_limits<std::int32_t>::min() || rounded > std::numeric_limits<std::int32_t>::max())
         throw std::range_error("value out of the 32-bit range");
     return static_cast<std::int32_t>(rounded);
 }

@@ -1,20 +1,26 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <boost/multiprecision/cpp_bin_float.hpp>
+
 #include <cstdint>
-#include <limits>
 
 namespace kelvaro {
 
-// All real arithmetic of the calculation runs in the 80-bit x87 format; the
-// results (rounding ties, the shown BMI digit) depend on its 64-bit significand.
-using Extended = long double;
-static_assert(std::numeric_limits<Extended>::digits == 64,
-              "long double must be the 80-bit extended format with a 64-bit significand");
-static_assert(std::numeric_limits<Extended>::is_iec559, "IEEE extended arithmetic required");
+// All real arithmetic of the calculation runs in the 80-bit extended format:
+// a 64-bit significand, every operation rounded to nearest, ties to even. The
+// results (rounding ties, the shown BMI digit) depend on it, so it is done in
+// software, the same on every compiler and machine, whatever its long double.
+using Extended = boost::multiprecision::cpp_bin_float_double_extended;
+
+// The nearest extended value of a decimal constant such as "0.4535924".
+inline Extended ExtendedConstant(const char* decimal)
+{
+    return Extended(decimal);
+}
 
 // Nearest 32-bit integer, an exact half going to the even neighbour; throws
 // std::range_error when there is none.
-std::int32_t Round(Extended value);
+std::int32_t Round(const Extended& value);
 
 } // namespace kelvaro

@@ -2,10 +2,10 @@
 #include "ResultSentence.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <cstdlib>
+#include <ios>
 #include <string>
+#include <string_view>
 
 namespace kelvaro {
 
@@ -14,7 +14,7 @@ namespace {
 constexpr int SignificantDigits = 18;
 
 // Digit string and decimal exponent of the value rounded to 18 significant
-// digits: value = 0.d1d2...d18 x 10^pointPos. libstdc++ rounds exactly, ties to
+// digits: value = 0.d1d2...d18 x 10^pointPos. Boost rounds exactly, ties to
 // even, and never looks at the C locale.
 struct Decimal
 {
@@ -22,30 +22,27 @@ struct Decimal
     int pointPos = 0;
 };
 
-Decimal toDecimal(Extended magnitude)
+Decimal toDecimal(const Extended& magnitude)
 {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                      std::chars_format::scientific, SignificantDigits - 1);
-    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer)); // d.ddd...e+XX
+    const std::string text = magnitude.str(SignificantDigits - 1, std::ios_base::scientific); // d.ddd...e+XX
     Decimal decimal;
     const auto e = text.find('e');
-    for (char c : text.substr(0, e))
+    for (char c : std::string_view(text).substr(0, e))
         if (c != '.')
             decimal.digits += c;
-    decimal.pointPos = std::atoi(std::string(text.substr(e + 1)).c_str()) + 1;
+    decimal.pointPos = std::atoi(text.c_str() + e + 1) + 1;
     return decimal;
 }
 
 } // namespace
 
-std::string FormatOneDecimal(Extended value, std::string_view decimalSeparator)
+std::string FormatOneDecimal(const Extended& value, std::string_view decimalSeparator)
 {
-    if (!std::isfinite(value))
-        return std::isnan(value) ? "NAN" : (value < 0 ? "-INF" : "INF");
+    if (!isfinite(value))
+        return isnan(value) ? "NAN" : (value < 0 ? "-INF" : "INF");
 
-    const bool negative = std::signbit(value) && value != 0;
-    Decimal decimal = toDecimal(std::fabs(value));
+    const bool negative = signbit(value) && value != 0;
+    Decimal decimal = toDecimal(abs(value));
 
     // Lay the digits out around the point: integer part, then at least two decimals.
     std::string whole, fraction;
@@ -81,7 +78,7 @@ std::string FormatOneDecimal(Extended value, std::string_view decimalSeparator)
     return out;
 }
 
-std::string ResultSentence(Extended bmi, std::int32_t bmr, std::string_view decimalSeparator)
+std::string ResultSentence(const Extended& bmi, std::int32_t bmr, std::string_view decimalSeparator)
 {
     return "Your Body Mass Index (BMI) is " + FormatOneDecimal(bmi, decimalSeparator) + ", and your BMR is " +
            std::to_string(bmr);

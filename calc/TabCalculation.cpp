@@ -14,9 +14,9 @@ constexpr std::int32_t MinWeightKg = 40, MaxWeightKg = 160;
 constexpr std::int32_t MinHeightCm = 150, MaxHeightCm = 200;
 
 // Seven digits, as results always used; rounds apart from the exact 0.45359237 only from 3577 lb on.
-constexpr Extended KgPerPound = 0.4535924L;
-constexpr Extended CmPerFoot = 30.48L;
-constexpr Extended CmPerInch = 2.54L;
+const Extended KgPerPound = ExtendedConstant("0.4535924");
+const Extended CmPerFoot = ExtendedConstant("30.48");
+const Extended CmPerInch = ExtendedConstant("2.54");
 
 bool inRange(std::int32_t value, std::int32_t low, std::int32_t high)
 {
@@ -32,7 +32,7 @@ bool CalculateEnglish(TfrmMainState& state, const EntryView& view)
         return false;
 
     const std::int32_t pounds = ReadEntryInteger(view.Text(EditBox::edteWeight));
-    state.FWeightKg = Round(pounds * KgPerPound);
+    state.FWeightKg = Round(Extended(pounds) * KgPerPound);
     if (!inRange(state.FWeightKg, MinWeightKg, MaxWeightKg))
         return false;
 
@@ -46,8 +46,8 @@ bool CalculateEnglish(TfrmMainState& state, const EntryView& view)
     // Each product is rounded to extended on its own before the sum.
     const auto feet =
         static_cast<std::int32_t>(static_cast<std::uint32_t>(feetIndex) + 1u); // wraps, never UB
-    const Extended feetCm = static_cast<Extended>(feet) * CmPerFoot;
-    const Extended inchCm = static_cast<Extended>(inchIndex) * CmPerInch;
+    const Extended feetCm = Extended(feet) * CmPerFoot;
+    const Extended inchCm = Extended(inchIndex) * CmPerInch;
     state.FHeightCm = Round(feetCm + inchCm);
     if (!inRange(state.FHeightCm, MinHeightCm, MaxHeightCm))
         return false;

@@ -31,7 +31,6 @@
 #include "RecalculationCycle.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -68,7 +67,7 @@ std::optional<int> takeOneDecimal(std::string_view& text, std::string_view separ
 void checkSuccess(const TfrmMainState& state, const FuzzCycleView& view, const Entries& expected)
 {
     FUZZ_CHECK(state.FWeightKg == expected.weightKg && state.FHeightCm == expected.heightCm);
-    FUZZ_CHECK(within(state.FBMI, 10.0L, 71.2L) && within(state.FBMR, 344, 3258));
+    FUZZ_CHECK(within(state.FBMI, 10, 71.2) && within(state.FBMR, 344, 3258));
     FUZZ_CHECK(within(state.FBalloonX, 317, 657) && within(state.FBalloonY, 78, 343));
 
     constexpr std::string_view prefix = "Your Body Mass Index (BMI) is ";
@@ -76,7 +75,7 @@ void checkSuccess(const TfrmMainState& state, const FuzzCycleView& view, const E
     FUZZ_CHECK(caption.starts_with(prefix));
     caption.remove_prefix(prefix.size());
     const auto tenths = takeOneDecimal(caption, view.separator);
-    FUZZ_CHECK(tenths && std::fabs(*tenths - state.FBMI * 10) <= 0.5L);
+    FUZZ_CHECK(tenths && abs(*tenths - state.FBMI * 10) <= 0.5);
     FUZZ_CHECK(caption == ", and your BMR is " + std::to_string(state.FBMR));
 }
 

@@ -23,6 +23,22 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KELVARO_WEB_ADDRESS}")
 # into it, so the window needs no plugin package besides; the Tahoma the window
 # is laid out for comes from Wine's fonts, which the linker cannot see.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# A cross build packages for the machine the compiler builds for, under
+# Debian's name for it, with the dependencies found among that machine's
+# multiarch libraries.
+if(CMAKE_CROSSCOMPILING)
+    find_program(DPKG_ARCHITECTURE_EXECUTABLE dpkg-architecture REQUIRED)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpmachine
+                    OUTPUT_VARIABLE kelvaro_target OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND ${DPKG_ARCHITECTURE_EXECUTABLE} -t ${kelvaro_target} -qDEB_HOST_ARCH
+                    OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE
+                    ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND ${DPKG_ARCHITECTURE_EXECUTABLE} -t ${kelvaro_target} -qDEB_HOST_MULTIARCH
+                    OUTPUT_VARIABLE kelvaro_multiarch OUTPUT_STRIP_TRAILING_WHITESPACE
+                    ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS /lib/${kelvaro_multiarch} /usr/lib/${kelvaro_multiarch})
+    set_property(GLOBAL PROPERTY KELVARO_DEB_ARCHITECTURE ${CPACK_DEBIAN_PACKAGE_ARCHITECTURE})
+endif()
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine")
 # Without Qt's Wayland plugin the program runs through XWayland, where it can
 # centre its window itself; the plugin is for those who want it native.

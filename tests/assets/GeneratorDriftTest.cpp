@@ -14,6 +14,8 @@ class GeneratorDriftTest : public QObject
   private slots:
     void committedPicturesMatchTheGenerator()
     {
+        if (*KELVARO_QPROCESS_SKIP_REASON)
+            QSKIP(KELVARO_QPROCESS_SKIP_REASON);
         QTemporaryDir output;
         QVERIFY(output.isValid());
         QProcess generator;

@@ -39,11 +39,19 @@ bool bmrMatches(std::int64_t shown, std::int64_t tenths)
     return shown == (rest > 5 ? whole + 1 : whole);
 }
 
+// FNV-1a, to fold every sentence of the sweep into one number.
+void digest(std::uint64_t& hash, const std::string& text)
+{
+    for (const unsigned char c : text)
+        hash = (hash ^ c) * 0x100000001b3u;
+}
+
 TEST(DomainSweep, EverySentenceMatchesExactArithmetic)
 {
     FakeCycleView view;
     TfrmMainState state;
     int halves = 0;
+    std::uint64_t sentences = 0xcbf29ce484222325u;
     for (const bool male : {false, true}) {
         for (int kg = 40; kg <= 160; ++kg) {
             for (int cm = 150; cm <= 200; ++cm) {
@@ -61,6 +69,7 @@ TEST(DomainSweep, EverySentenceMatchesExactArithmetic)
                     ASSERT_EQ(view.caption, "Your Body Mass Index (BMI) is " + bmi + ", and your BMR is " +
                                                 std::to_string(state.FBMR))
                         << (male ? "man " : "woman ") << kg << " kg " << cm << " cm " << age << " years";
+                    digest(sentences, view.caption);
                     // The balloon tip stays on the chart's plot.
                     ASSERT_GE(state.FBalloonX, 289 + 28);
                     ASSERT_LE(state.FBalloonX, 289 + 368);
@@ -71,6 +80,10 @@ TEST(DomainSweep, EverySentenceMatchesExactArithmetic)
         }
     }
     EXPECT_GT(halves, 0); // the sweep did reach the ties it claims to check
+    // Where a BMR is an exact half, the check above allows either neighbour; which
+    // one the extended rounding gives is pinned here, for every sentence at once,
+    // as x87 arithmetic gives them: every machine must show the same.
+    EXPECT_EQ(sentences, 0x368c18fc4bb8cb45u) << std::hex << sentences;
 }
 
 } // namespace

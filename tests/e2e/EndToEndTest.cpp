@@ -68,6 +68,8 @@ class EndToEndTest : public QObject
   private slots:
     void initTestCase()
     {
+        if (*KELVARO_QPROCESS_SKIP_REASON)
+            QSKIP(KELVARO_QPROCESS_SKIP_REASON);
         // Xvfb picks a free display number and writes it to the given descriptor (stdout here).
         xserver.start(XVFB, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
         QVERIFY(xserver.waitForStarted());
