@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "ApplicationIcon.h"
 
+#include "IconSizes.h"
+
 namespace kelvaro {
 
 QIcon ApplicationIcon()
 {
     QIcon icon;
     // addFile also picks up the @2x pictures on a high-density screen. With a size given it
-    // decodes nothing until asked. The 256 px picture is for the installed icon theme: X would
-    // be sent every size of the window icon, so it stays out of it.
-    for (const int size : {16, 24, 32, 48})
+    // decodes nothing until asked.
+    for (const int size : WindowIconSizes)
         icon.addFile(QStringLiteral(":/assets/icon/kelvaro-%1.png").arg(size), QSize(size, size));
     return icon;
 }

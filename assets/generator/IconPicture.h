@@ -6,7 +6,7 @@
 namespace kelvaro::assetgen {
 
 // The application icon: a yellow tape-measure roll with its tape pulled out,
-// drawn for one square size (16, 24, 32, 48, 256).
+// drawn for one square size.
 QImage RenderIcon(int size, qreal scale);
 
 } // namespace kelvaro::assetgen

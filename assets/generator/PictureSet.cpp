@@ -5,6 +5,7 @@
 #include "ChartPicture.h"
 #include "HeadingPicture.h"
 #include "IconPicture.h"
+#include "IconSizes.h"
 #include "PictureScales.h"
 
 namespace kelvaro::assetgen {
@@ -38,10 +39,15 @@ std::vector<Picture> AllPictures()
                             },
                             windowScales});
     }
-    for (const int size : {16, 24, 32, 48, 256}) {
+    for (const int size : WindowIconSizes) {
         pictures.push_back({QStringLiteral("icon/kelvaro-%1.png").arg(size),
                             [size](qreal scale) { return RenderIcon(size, scale); },
-                            size < 256 ? std::vector<double>{2.0} : std::vector<double>{}});
+                            {2.0}});
+    }
+    for (const int size : ThemeIconSizes) {
+        pictures.push_back({QStringLiteral("icon/kelvaro-%1.png").arg(size),
+                            [size](qreal scale) { return RenderIcon(size, scale); },
+                            {}});
     }
     return pictures;
 }

@@ -1,11 +1,42 @@
 // SPDX-License-Identifier: MIT
 // The committed pictures are what the generator draws: run it and compare
-// every picture pixel for pixel with the one compiled into kelvaro_assets.
+// every picture pixel for pixel with the committed one.
 #include <QDirIterator>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
+
+namespace {
+
+// Another processor's raster engine may round a blended channel the other way.
+bool WithinOneStep(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            for (const int shift : {0, 8, 16, 24})
+                if (std::abs(int((p[x] >> shift) & 0xffu) - int((q[x] >> shift) & 0xffu)) > 1)
+                    return false;
+    }
+    return true;
+}
+
+QStringList PngsUnder(const QString& root)
+{
+    QStringList names;
+    QDirIterator files(root, {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        names << QDir(root).relativeFilePath(files.next());
+    names.sort();
+    return names;
+}
+
+} // namespace
 
 class GeneratorDriftTest : public QObject
 {
@@ -25,26 +56,17 @@ class GeneratorDriftTest : public QObject
         QCOMPARE(generator.exitStatus(), QProcess::NormalExit);
         QCOMPARE(generator.exitCode(), 0);
 
-        QStringList generated;
-        QDirIterator files(output.path(), {QStringLiteral("*.png")}, QDir::Files,
-                           QDirIterator::Subdirectories);
-        while (files.hasNext())
-            generated << QDir(output.path()).relativeFilePath(files.next());
-        QStringList compiled;
-        QDirIterator resources(QStringLiteral(":/assets"), QDir::Files, QDirIterator::Subdirectories);
-        while (resources.hasNext())
-            compiled << resources.next().mid(QStringLiteral(":/assets/").size());
-        generated.sort();
-        compiled.sort();
-        QCOMPARE(compiled, generated);
+        const QDir committedDir(QStringLiteral(KELVARO_ASSETS_DIR));
+        const QStringList generated = PngsUnder(output.path());
+        QCOMPARE(PngsUnder(committedDir.path()), generated);
 
         QStringList differing;
         for (const QString& name : generated) {
             const QImage fresh =
                 QImage(QDir(output.path()).filePath(name)).convertToFormat(QImage::Format_ARGB32);
             const QImage committed =
-                QImage(QStringLiteral(":/assets/") + name).convertToFormat(QImage::Format_ARGB32);
-            if (fresh.isNull() || fresh != committed)
+                QImage(committedDir.filePath(name)).convertToFormat(QImage::Format_ARGB32);
+            if (fresh.isNull() || !WithinOneStep(fresh, committed))
                 differing << name;
         }
         QVERIFY2(differing.isEmpty(), qPrintable(QStringLiteral("redraw with the 'assets' target: ") +

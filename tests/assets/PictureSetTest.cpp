@@ -1,11 +1,21 @@
 // SPDX-License-Identifier: MIT
 // Every picture the window's form and icon refer to is compiled into
 // kelvaro_assets, in the format and size the layout assumes, with a twice as
-// large version beside it for 200 % screens.
+// large version beside it for 200 % screens. The icon theme's large icon is
+// committed beside them but kept out of the program.
 #include "ApplicationIcon.h"
 
 #include <QImage>
 #include <QTest>
+
+namespace {
+
+QImage Picture(const QString& path, bool compiled)
+{
+    return QImage((compiled ? QStringLiteral(":/assets/") : QStringLiteral(KELVARO_ASSETS_DIR "/")) + path);
+}
+
+} // namespace
 
 class PictureSetTest : public QObject
 {
@@ -18,17 +28,23 @@ class PictureSetTest : public QObject
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("alpha");
         QTest::addColumn<QList<double>>("scales");
+        QTest::addColumn<bool>("compiled");
         // The window's pictures for every desktop scale step, the icon at 2x for the window manager.
         const QList<double> window{1.25, 1.5, 1.75, 2.0};
-        QTest::newRow("chart") << "chart.png" << QSize(400, 333) << false << window;
-        QTest::newRow("balloon left") << "balloon-left.png" << QSize(195, 66) << true << window;
-        QTest::newRow("balloon right") << "balloon-right.png" << QSize(195, 66) << true << window;
-        QTest::newRow("heading 1") << "heading-enter-your-data.png" << QSize(174, 31) << false << window;
-        QTest::newRow("heading 2") << "heading-view-bmi-graph.png" << QSize(177, 31) << false << window;
-        QTest::newRow("heading 3") << "heading-manage-your-weight.png" << QSize(225, 31) << false << window;
-        for (const int s : {16, 24, 32, 48, 256})
+        QTest::newRow("chart") << "chart.png" << QSize(400, 333) << false << window << true;
+        QTest::newRow("balloon left") << "balloon-left.png" << QSize(195, 66) << true << window << true;
+        QTest::newRow("balloon right") << "balloon-right.png" << QSize(195, 66) << true << window << true;
+        QTest::newRow("heading 1") << "heading-enter-your-data.png" << QSize(174, 31) << false << window
+                                   << true;
+        QTest::newRow("heading 2") << "heading-view-bmi-graph.png" << QSize(177, 31) << false << window
+                                   << true;
+        QTest::newRow("heading 3") << "heading-manage-your-weight.png" << QSize(225, 31) << false << window
+                                   << true;
+        for (const int s : {16, 24, 32, 48, 256}) {
+            const bool windowIcon = s < 256;
             QTest::addRow("icon %d", s) << QStringLiteral("icon/kelvaro-%1.png").arg(s) << QSize(s, s) << true
-                                        << (s < 256 ? QList<double>{2.0} : QList<double>{});
+                                        << (windowIcon ? QList<double>{2.0} : QList<double>{}) << windowIcon;
+        }
     }
 
     void sizesAndFormats()
@@ -37,13 +53,16 @@ class PictureSetTest : public QObject
         QFETCH(QSize, size);
         QFETCH(bool, alpha);
         QFETCH(QList<double>, scales);
-        const QImage image(QStringLiteral(":/assets/") + path);
+        QFETCH(bool, compiled);
+        const QImage image = Picture(path, compiled);
+        if (!compiled)
+            QVERIFY2(QImage(QStringLiteral(":/assets/") + path).isNull(), qPrintable(path));
         QCOMPARE(image.size(), size);
         QCOMPARE(image.hasAlphaChannel(), alpha);
         for (const double scale : {1.25, 1.5, 1.75, 2.0}) {
             const QString scaledPath = QString(path).replace(
                 QStringLiteral(".png"), QStringLiteral("@%1x.png").arg(QString::number(scale)));
-            const QImage scaled(QStringLiteral(":/assets/") + scaledPath);
+            const QImage scaled = Picture(scaledPath, compiled);
             if (!scales.contains(scale)) {
                 QVERIFY2(scaled.isNull(), qPrintable(scaledPath));
                 continue;
@@ -88,7 +107,7 @@ class PictureSetTest : public QObject
     void iconIsYellowOnTransparent()
     {
         for (const int s : {16, 24, 32, 48, 256}) {
-            const QImage icon = QImage(QStringLiteral(":/assets/icon/kelvaro-%1.png").arg(s))
+            const QImage icon = Picture(QStringLiteral("icon/kelvaro-%1.png").arg(s), s < 256)
                                     .convertToFormat(QImage::Format_ARGB32);
             QCOMPARE(qAlpha(icon.pixel(s - 1, 0)), 0);
             QCOMPARE(qAlpha(icon.pixel(0, s - 1)), 0);
