@@ -20,6 +20,7 @@
 #include <memory>
 
 class Announcer;
+class QLineEdit;
 
 namespace Ui {
 class frmMain;
@@ -57,6 +58,7 @@ class TfrmMain : public QMainWindow, private kelvaro::CycleView, private kelvaro
     void updateSpokenResult();
 
     // CycleView
+    const QLineEdit* edit(kelvaro::EditBox box) const;
     std::string Text(kelvaro::EditBox box) const override;
     int ItemIndex(kelvaro::HeightList list) const override;
     bool Checked(kelvaro::MaleButton button) const override;
