@@ -238,49 +238,33 @@ bool TfrmMain::event(QEvent* event)
 
 // CycleView
 
+// A switch over every box, so the compiler names one left out.
 std::string TfrmMain::Text(EditBox box) const
 {
-    return edit(box)->text().toStdString();
-}
-
-// Each lookup switches over every enumerator, so the compiler names a control left out.
-const QLineEdit* TfrmMain::edit(EditBox box) const
-{
+    const auto text = [](const QLineEdit* edit) { return edit->text().toStdString(); };
     switch (box) {
     case EditBox::edteAge:
-        return ui->edteAge;
+        return text(ui->edteAge);
     case EditBox::edteWeight:
-        return ui->edteWeight;
+        return text(ui->edteWeight);
     case EditBox::edtmAge:
-        return ui->edtmAge;
+        return text(ui->edtmAge);
     case EditBox::edtmWeight:
-        return ui->edtmWeight;
+        return text(ui->edtmWeight);
     case EditBox::edtmHeight:
         break;
     }
-    return ui->edtmHeight;
+    return text(ui->edtmHeight);
 }
 
 int TfrmMain::ItemIndex(HeightList list) const
 {
-    switch (list) {
-    case HeightList::cbHeightFeet:
-        return ui->cbHeightFeet->currentIndex();
-    case HeightList::cbHeightInches:
-        break;
-    }
-    return ui->cbHeightInches->currentIndex();
+    return (list == HeightList::cbHeightFeet ? ui->cbHeightFeet : ui->cbHeightInches)->currentIndex();
 }
 
 bool TfrmMain::Checked(MaleButton button) const
 {
-    switch (button) {
-    case MaleButton::rbeMale:
-        return ui->rbeMale->isChecked();
-    case MaleButton::rbmMale:
-        break;
-    }
-    return ui->rbmMale->isChecked();
+    return (button == MaleButton::rbeMale ? ui->rbeMale : ui->rbmMale)->isChecked();
 }
 
 int TfrmMain::TabIndex() const
@@ -313,14 +297,7 @@ void TfrmMain::SetlblTextCaption(std::string_view caption)
 
 void TfrmMain::SetVisible(ErrorNote note, bool visible)
 {
-    switch (note) {
-    case ErrorNote::lblErrorEnglish:
-        ui->lblErrorEnglish->setVisible(visible);
-        return;
-    case ErrorNote::lblErrorMetric:
-        break;
-    }
-    ui->lblErrorMetric->setVisible(visible);
+    (note == ErrorNote::lblErrorEnglish ? ui->lblErrorEnglish : ui->lblErrorMetric)->setVisible(visible);
 }
 
 // BalloonView

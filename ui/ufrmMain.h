@@ -20,7 +20,6 @@
 #include <memory>
 
 class Announcer;
-class QLineEdit;
 
 namespace Ui {
 class frmMain;
@@ -58,7 +57,6 @@ class TfrmMain : public QMainWindow, private kelvaro::CycleView, private kelvaro
     void updateSpokenResult();
 
     // CycleView
-    const QLineEdit* edit(kelvaro::EditBox box) const;
     std::string Text(kelvaro::EditBox box) const override;
     int ItemIndex(kelvaro::HeightList list) const override;
     bool Checked(kelvaro::MaleButton button) const override;
