@@ -12,17 +12,18 @@
 #include "LinkLabel.h"
 #include "Pictures.h"
 #include "RecalculationCycle.h"
-#include "WebLinks.h"
 #include "ui_ufrmMain.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QEvent>
 #include <QLayout>
 #include <QLocale>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
+#include <QUrl>
 #include <algorithm>
 
 using kelvaro::BalloonPart;
@@ -30,6 +31,16 @@ using kelvaro::EditBox;
 using kelvaro::ErrorNote;
 using kelvaro::HeightList;
 using kelvaro::MaleButton;
+
+namespace {
+
+// Hands a page of the maker's site to the desktop's browser and goes on; the outcome is not ours to report.
+void openPage(const QString& path)
+{
+    QDesktopServices::openUrl(QUrl(QStringLiteral(KELVARO_WEB_ADDRESS) + path, QUrl::StrictMode));
+}
+
+} // namespace
 
 TfrmMain::TfrmMain(QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::frmMain>()), tmCalculate(this), tmAnimation(this)
@@ -99,10 +110,7 @@ TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::FormCreate()
 {
-    FState.FShowResult = false;
-    FState.FBalloonX = 0;
-    FState.FBalloonY = 0;
-    FState.FBounceIndex = 0;
+    FState = {};
     // Qt widgets always paint through a backing store: double buffering needs no switch.
 }
 
@@ -153,7 +161,7 @@ void TfrmMain::lblLink1Click(QObject* sender)
         path = QStringLiteral("/articles.php");
     else if (sender == ui->lblLink2)
         path = QStringLiteral("/calculators.php");
-    kelvaro::OpenAddress(kelvaro::WebAddress() + path);
+    openPage(path);
 }
 
 void TfrmMain::lblLink1MouseEnter(QObject* sender)
@@ -180,7 +188,7 @@ void TfrmMain::Exit1Click()
 
 void TfrmMain::Visitthewebsite1Click()
 {
-    kelvaro::OpenAddress(kelvaro::WebAddress());
+    openPage({});
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
@@ -230,10 +238,23 @@ bool TfrmMain::event(QEvent* event)
 
 // CycleView
 
+// A switch over every box, so the compiler names one left out.
 std::string TfrmMain::Text(EditBox box) const
 {
-    const QLineEdit* edits[] = {ui->edteAge, ui->edteWeight, ui->edtmAge, ui->edtmWeight, ui->edtmHeight};
-    return edits[static_cast<int>(box)]->text().toStdString();
+    const auto text = [](const QLineEdit* edit) { return edit->text().toStdString(); };
+    switch (box) {
+    case EditBox::edteAge:
+        return text(ui->edteAge);
+    case EditBox::edteWeight:
+        return text(ui->edteWeight);
+    case EditBox::edtmAge:
+        return text(ui->edtmAge);
+    case EditBox::edtmWeight:
+        return text(ui->edtmWeight);
+    case EditBox::edtmHeight:
+        break;
+    }
+    return text(ui->edtmHeight);
 }
 
 int TfrmMain::ItemIndex(HeightList list) const

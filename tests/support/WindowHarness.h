@@ -19,6 +19,17 @@ template <typename T> T* control(const QWidget& window, const char* name)
     return found;
 }
 
+// Shows a window and waits until it is on screen, then makes it the active one,
+// which an X server without a window manager leaves to us.
+[[nodiscard]] inline bool showWindow(QWidget& window)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    window.activateWindow();
+    return true;
+}
+
 // Types into an edit box as a person does: focus, clear, keys.
 inline void typeInto(QLineEdit* edit, const QString& text)
 {

@@ -67,9 +67,7 @@ class AccessibilityTest : public QObject
     {
         window = std::make_unique<TfrmMain>();
         control<QWidget>(*window, "announcer")->installEventFilter(&announcer);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        window->activateWindow(); // an X server without a window manager leaves it to us
+        QVERIFY(showWindow(*window));
         seenEvents.clear();
         seenObjects.clear();
         announcer.said.clear();

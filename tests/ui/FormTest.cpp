@@ -3,10 +3,12 @@
 #include "WindowHarness.h"
 
 #include <QAbstractItemView>
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -16,6 +18,7 @@ class FormTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<TfrmMain> window;
+    QElapsedTimer sinceCreation;
 
     QLabel* label(const char* name) const { return control<QLabel>(*window, name); }
     QLineEdit* edit(const char* name) const { return control<QLineEdit>(*window, name); }
@@ -56,9 +59,9 @@ class FormTest : public QObject
     }
     void init()
     {
+        sinceCreation.start();
         window = std::make_unique<TfrmMain>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(showWindow(*window));
     }
     void cleanup() { window.reset(); }
 
@@ -74,7 +77,9 @@ class FormTest : public QObject
         QCOMPARE(control<QComboBox>(*window, "cbHeightFeet")->count(), 7);
         QCOMPARE(control<QComboBox>(*window, "cbHeightInches")->itemText(11), QStringLiteral("11''"));
 
+        // Nobody touched the window: the once-a-second tick did it, a second on.
         QTRY_VERIFY_WITH_TIMEOUT(notesShown(), 3000);
+        QVERIFY2(sinceCreation.elapsed() >= 900, qPrintable(QString::number(sinceCreation.elapsed())));
         QVERIFY(balloonHidden());
         QVERIFY(!window->state().FShowResult);
     }
@@ -94,6 +99,15 @@ class FormTest : public QObject
         QCOMPARE(tip().x(), 403);
         QVERIFY(qAbs(tip().y() - 210) <= 1);
         QCOMPARE(label("lblText")->pos() - label("imgBaloonLeft")->pos(), QPoint(30, 13));
+
+        // Left alone, the balloon bobs through its three heights within a few 100 ms ticks.
+        QSet<int> heights;
+        const auto bobbedThroughAll = [&] {
+            heights.insert(tip().y());
+            return heights.size() == 3;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(bobbedThroughAll(), 2000);
+        QCOMPARE(heights, (QSet<int>{209, 210, 211}));
     }
 
     void heavyPersonGetsTheRightTailedBalloon()
@@ -294,17 +308,6 @@ class FormTest : public QObject
                      qPrintable(caption->objectName()));
             QCOMPARE(caption->font().letterSpacing(), 0.0);
         }
-    }
-
-    void timersRunFromCreation()
-    {
-        auto* calculate = window->findChild<QTimer*>("tmCalculate");
-        auto* animation = window->findChild<QTimer*>("tmAnimation");
-        QVERIFY(calculate && animation);
-        QVERIFY(calculate->isActive());
-        QVERIFY(animation->isActive());
-        QCOMPARE(calculate->interval(), 1000);
-        QCOMPARE(animation->interval(), 100);
     }
 };
 

@@ -17,8 +17,7 @@ class HighDensityTest : public QObject
     void layoutAndTipHoldAtTheScreensScale()
     {
         TfrmMain window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showWindow(window));
         const qreal scale = window.devicePixelRatioF();
         QCOMPARE(scale, qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
         QCOMPARE(window.width(), 715);
@@ -64,8 +63,7 @@ class HighDensityTest : public QObject
     void largerWindowKeepsItsTopLeftOnTheScreen()
     {
         TfrmMain window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showWindow(window));
         const QRect available = window.screen()->availableGeometry();
         QVERIFY(window.width() > available.width() || window.height() > available.height());
         QVERIFY2(available.contains(window.frameGeometry().topLeft()),

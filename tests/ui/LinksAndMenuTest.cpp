@@ -51,8 +51,7 @@ class LinksAndMenuTest : public QObject
     {
         browser.opened.clear();
         window = std::make_unique<TfrmMain>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(showWindow(*window));
     }
     void cleanup() { window.reset(); }
 
@@ -117,15 +116,33 @@ class LinksAndMenuTest : public QObject
         QVERIFY(link("lblLink1")->font().underline());
     }
 
-    void menuHasItsItemsAndAccelerators()
+    // Alt+F and Alt+H open the menus as the bar shows them; Help's item opens the site
+    // (File's x, which exits, is a way out below).
+    void menusOpenFromTheKeyboard()
     {
-        auto* bar = control<QMenuBar>(*window, "MainMenu1");
-        const auto menus = bar->actions();
-        QCOMPARE(menus.size(), 2);
-        QCOMPARE(menus[0]->text(), QStringLiteral("&File"));
-        QCOMPARE(menus[1]->text(), QStringLiteral("&Help"));
-        QCOMPARE(action("Exit1")->text(), QStringLiteral("E&xit"));
-        QCOMPARE(action("Visitthewebsite1")->text(), QStringLiteral("Visit the web site"));
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QStringList titles;
+        for (const QAction* menu : control<QMenuBar>(*window, "MainMenu1")->actions())
+            titles << menu->text();
+        QCOMPARE(titles, (QStringList{"&File", "&Help"}));
+        const auto openedMenu = [this](Qt::Key key) -> QStringList {
+            QTest::keyClick(window.get(), key, Qt::AltModifier);
+            if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }))
+                return {};
+            QStringList opened{QApplication::activePopupWidget()->objectName()};
+            for (const QAction* item : QApplication::activePopupWidget()->actions())
+                opened << item->text();
+            return opened;
+        };
+        QCOMPARE(openedMenu(Qt::Key_F), (QStringList{"File1", "E&xit"}));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QTest::keyClick(control<QMenuBar>(*window, "MainMenu1"), Qt::Key_Escape); // and leave the bar
+
+        QCOMPARE(openedMenu(Qt::Key_H), (QStringList{"Help1", "Visit the web site"}));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+        QCOMPARE(browser.opened, QStringList{"https://www.brelloway.com"});
+        QVERIFY(window->isVisible());
     }
 
     void closeAndExitEndTheProgram_data()
@@ -153,6 +170,7 @@ class LinksAndMenuTest : public QObject
             } else if (how == "keys") {
                 QTest::keyClick(window.get(), Qt::Key_F, Qt::AltModifier);
                 QTRY_VERIFY(QApplication::activePopupWidget());
+                QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("File1"));
                 QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_X);
             } else {
                 window->close();

@@ -51,8 +51,7 @@ class SoakTest : public QObject
     void manyTicksLoseNothingAndKeepMemoryFlat()
     {
         TfrmMain window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showWindow(window));
         // Only direct calls drive the window here.
         for (QTimer* timer : window.findChildren<QTimer*>())
             timer->stop();
