@@ -1,30 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The committed pictures are what the generator draws: run it and compare
 // every picture pixel for pixel with the committed one.
+#include "ImageCompare.h"
+
 #include <QDirIterator>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cstdlib>
 
 namespace {
-
-// Another processor's raster engine may round a blended channel the other way.
-bool WithinOneStep(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x)
-            for (const int shift : {0, 8, 16, 24})
-                if (std::abs(int((p[x] >> shift) & 0xffu) - int((q[x] >> shift) & 0xffu)) > 1)
-                    return false;
-    }
-    return true;
-}
 
 QStringList PngsUnder(const QString& root)
 {

@@ -2,6 +2,7 @@
 // Runs at a QT_SCALE_FACTOR of 1.25 to 2 (set by CTest): same layout in
 // device-independent pixels, pictures drawn for the screen's scale, the
 // balloon tip still on the anchor, the window's title bar on the screen.
+#include "ImageCompare.h"
 #include "Pictures.h"
 #include "WindowHarness.h"
 
@@ -36,9 +37,7 @@ class HighDensityTest : public QObject
             // The very file drawn for this scale, not another one resampled.
             const QImage drawn(QStringLiteral(":/assets/%1@%2x.png").arg(QLatin1String(file)).arg(scale));
             QCOMPARE(pixmap.size(), drawn.size());
-            QVERIFY2(pixmap.toImage().convertToFormat(QImage::Format_ARGB32) ==
-                         drawn.convertToFormat(QImage::Format_ARGB32),
-                     name);
+            QVERIFY2(WithinOneStep(pixmap.toImage(), drawn), name);
             QCOMPARE(control<QLabel>(window, name)->size(), size);
         }
 
