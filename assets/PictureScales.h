@@ -3,7 +3,6 @@
 
 #include <QString>
 #include <array>
-#include <cmath>
 
 namespace kelvaro {
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "BodyIndices.h"
 
+#include "Wrap32.h"
+
 namespace kelvaro {
 
 namespace {
@@ -15,7 +17,7 @@ const Extended WomanPerYear = ExtendedConstant("4.7");
 // A 32-bit integer product, wrapping rather than overflowing.
 Extended product(std::int32_t a, std::int32_t b)
 {
-    return Extended(static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b)));
+    return Extended(Wrap32(std::int64_t{a} * b));
 }
 
 } // namespace
@@ -27,9 +29,9 @@ void ComputeIndices(TfrmMainState& state, std::int32_t age, bool male)
     // Integer products, a real quotient.
     state.FBMI = product(w, 10000) / product(h, h);
     // The grouping fixes where the extended rounding happens, and so the ties.
-    const Extended bmr = male ? ((Extended(w) * ManPerKg + 66) + product(h, 5)) - Extended(age) * ManPerYear
-                              : ((Extended(w) * WomanPerKg + 655) + Extended(h) * WomanPerCm) -
-                                    Extended(age) * WomanPerYear;
+    const Extended bmr =
+        male ? ((Extended(w) * ManPerKg + 66) + product(h, 5)) - Extended(age) * ManPerYear
+             : ((Extended(w) * WomanPerKg + 655) + Extended(h) * WomanPerCm) - Extended(age) * WomanPerYear;
     state.FBMR = Round(bmr);
 }
 

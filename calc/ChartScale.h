@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "Wrap32.h"
+
 #include <cstdint>
 
 namespace kelvaro {
@@ -24,17 +26,12 @@ struct ChartPoint
 constexpr ChartPoint ChartAnchor(std::int32_t weightKg, std::int32_t heightCm)
 {
     using namespace chart_scale;
-    // Wrapping 32-bit arithmetic: the entries are range-checked, but this keeps
-    // any value free of undefined behaviour.
-    const auto wrap = [](std::int64_t value) {
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
-    };
     // C++ integer division truncates toward zero, as the mapping requires.
     const std::int32_t dx =
-        wrap(std::int64_t{weightKg} - WeightOrigin) * std::int64_t{WeightPixels} / WeightSpan;
+        Wrap32(std::int64_t{weightKg} - WeightOrigin) * std::int64_t{WeightPixels} / WeightSpan;
     const std::int32_t dy =
-        wrap(std::int64_t{heightCm} - HeightOrigin) * std::int64_t{HeightPixels} / HeightSpan;
-    return {wrap(std::int64_t{LeftMargin} + dx), wrap(std::int64_t{TopMargin} - dy)};
+        Wrap32(std::int64_t{heightCm} - HeightOrigin) * std::int64_t{HeightPixels} / HeightSpan;
+    return {Wrap32(std::int64_t{LeftMargin} + dx), Wrap32(std::int64_t{TopMargin} - dy)};
 }
 
 } // namespace kelvaro

@@ -21,7 +21,8 @@ std::int32_t Round(const Extended& value)
     std::int64_t rounded = below.convert_to<std::int64_t>();
     if (fraction > 0.5 || (fraction == 0.5 && rounded % 2 != 0))
         ++rounded;
-    if (rounded < std::numeric_limits<std::int32_t>::min() || rounded > std::numeric_limits<std::int32_t>::max())
+    if (rounded < std::numeric_limits<std::int32_t>::min() ||
+        rounded > std::numeric_limits<std::int32_t>::max())
         throw std::range_error("value out of the 32-bit range");
     return static_cast<std::int32_t>(rounded);
 }

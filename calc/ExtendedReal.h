@@ -2,7 +2,6 @@
 #pragma once
 
 #include <boost/multiprecision/cpp_bin_float.hpp>
-
 #include <cstdint>
 
 namespace kelvaro {

@@ -4,21 +4,11 @@
 #include "ChartScale.h"
 #include "ResultSentence.h"
 #include "TabCalculation.h"
+#include "Wrap32.h"
 
 #include <stdexcept>
 
 namespace kelvaro {
-
-namespace {
-
-// Wrapping 32-bit arithmetic: the inputs are range-checked, but this keeps any
-// value free of undefined behaviour.
-std::int32_t wrap(std::int64_t value)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
-}
-
-} // namespace
 
 void tmCalculateTimer(TfrmMainState& state, CycleView& view) noexcept
 {
@@ -29,8 +19,8 @@ void tmCalculateTimer(TfrmMainState& state, CycleView& view) noexcept
             throw std::runtime_error("");
         view.SetlblTextCaption(ResultSentence(state.FBMI, state.FBMR, view.DecimalSeparator()));
         const ChartPoint anchor = ChartAnchor(state.FWeightKg, state.FHeightCm);
-        state.FBalloonX = wrap(std::int64_t{view.imgTableLeft()} + anchor.x);
-        state.FBalloonY = wrap(std::int64_t{view.imgTableTop()} + anchor.y);
+        state.FBalloonX = Wrap32(std::int64_t{view.imgTableLeft()} + anchor.x);
+        state.FBalloonY = Wrap32(std::int64_t{view.imgTableTop()} + anchor.y);
         state.FShowResult = true;
         view.SetVisible(ErrorNote::lblErrorMetric, false);
         view.SetVisible(ErrorNote::lblErrorEnglish, false);

@@ -3,6 +3,7 @@
 
 #include "BodyIndices.h"
 #include "EntryInteger.h"
+#include "Wrap32.h"
 
 namespace kelvaro {
 
@@ -44,8 +45,7 @@ bool CalculateEnglish(TfrmMainState& state, const EntryView& view)
         return false;
 
     // Each product is rounded to extended on its own before the sum.
-    const auto feet =
-        static_cast<std::int32_t>(static_cast<std::uint32_t>(feetIndex) + 1u); // wraps, never UB
+    const std::int32_t feet = Wrap32(std::int64_t{feetIndex} + 1);
     const Extended feetCm = Extended(feet) * CmPerFoot;
     const Extended inchCm = Extended(inchIndex) * CmPerInch;
     state.FHeightCm = Round(feetCm + inchCm);
