@@ -1,8 +1,5 @@
 # The Debian package: `cmake --build <build> --target package` writes
 # kelvaro_<version>_<arch>.deb into the build directory.
-set(KELVARO_PACKAGE_MAINTAINER "Brelloway <support@brelloway.com>" CACHE STRING
-    "Maintainer field of the Debian package: name <address>")
-
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "kelvaro")
 set(CPACK_PACKAGE_VENDOR "Brelloway")
