@@ -31,22 +31,60 @@ class AccessibleLink : public QAccessibleWidget
     }
 };
 
+// A list's current item as its "valuetext" attribute, where Orca 48 looks
+// before it falls back to the list's name.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+class ValueTextAttribute : public QAccessibleAttributesInterface
+{
+  public:
+    QList<QAccessible::Attribute> attributeKeys() const override { return {QAccessible::Attribute::Custom}; }
+    QVariant attributeValue(QAccessible::Attribute key) const override
+    {
+        if (key != QAccessible::Attribute::Custom)
+            return {};
+        return QVariant::fromValue(QHash<QString, QString>{{QStringLiteral("valuetext"), value()}});
+    }
+
+  protected:
+    virtual QString value() const = 0;
+    void* attributesFor(QAccessible::InterfaceType type)
+    {
+        return type == QAccessible::AttributesInterface ? static_cast<QAccessibleAttributesInterface*>(this)
+                                                        : nullptr;
+    }
+};
+#else
+// Qt 6.4 has no object attributes; Orca 43 reads the text interface. Delete with 6.4.
+class ValueTextAttribute
+{
+  protected:
+    virtual ~ValueTextAttribute() = default;
+    virtual QString value() const = 0;
+    void* attributesFor(QAccessible::InterfaceType) { return nullptr; }
+};
+#endif
+
 // On Linux Qt names a list after its current item, so "Height, feet" would
 // become "5'", and its bridge passes the Value text as the list's new name
 // whenever the item changes. Here the name stays the name, Value included, and
-// the item is read through the text interface, where screen readers look.
-class AccessibleNamedList : public QAccessibleWidget, public QAccessibleTextInterface
+// the item is read through the text interface and the valuetext attribute,
+// where screen readers look.
+class AccessibleNamedList : public QAccessibleWidget,
+                            public QAccessibleTextInterface,
+                            public ValueTextAttribute
 {
   public:
     explicit AccessibleNamedList(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
 
     QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
-    QString value() const { return list()->currentText(); }
+    QString value() const override { return list()->currentText(); }
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface*>(this);
+        if (void* attributes = attributesFor(type))
+            return attributes;
         return QAccessibleWidget::interface_cast(type);
     }
     QString text(QAccessible::Text t) const override

@@ -10,20 +10,23 @@ namespace kelvaro::assetgen {
 
 namespace {
 
-QString Family(Face face)
-{
-    return face == Face::Sans ? QStringLiteral("Liberation Sans") : QStringLiteral("Liberation Sans Narrow");
-}
+// Debian 12 and 13 ship the very same Arimo file (fonts-croscore), so both
+// draw the same pictures; their Liberation Sans files differ, and 13 has no
+// Liberation Sans Narrow.
+const QString Family = QStringLiteral("Arimo");
 
-void LoadFontFile(const QDir& directory, const char* file, Face face, bool bold)
+// The narrow face is Arimo at Arial Narrow's share of Arial's width.
+constexpr int NarrowStretch = 82;
+
+void LoadFontFile(const QDir& directory, const char* file, bool bold)
 {
     const QString path = directory.filePath(QString::fromLatin1(file));
     const int id = QFontDatabase::addApplicationFont(path);
-    if (id < 0 || !QFontDatabase::applicationFontFamilies(id).contains(Family(face)))
-        throw std::runtime_error("cannot load " + Family(face).toStdString() + " from " + path.toStdString());
-    const QFontInfo info(PictureFont(face, 12, bold));
-    if (info.family() != Family(face) || info.bold() != bold)
-        throw std::runtime_error(Family(face).toStdString() + " resolves to " + info.family().toStdString());
+    if (id < 0 || !QFontDatabase::applicationFontFamilies(id).contains(Family))
+        throw std::runtime_error("cannot load " + Family.toStdString() + " from " + path.toStdString());
+    const QFontInfo info(PictureFont(Face::Sans, 12, bold));
+    if (info.family() != Family || info.bold() != bold)
+        throw std::runtime_error(Family.toStdString() + " resolves to " + info.family().toStdString());
 }
 
 } // namespace
@@ -31,16 +34,17 @@ void LoadFontFile(const QDir& directory, const char* file, Face face, bool bold)
 void LoadFonts(const QString& directory)
 {
     const QDir dir(directory);
-    LoadFontFile(dir, "LiberationSans-Regular.ttf", Face::Sans, false);
-    LoadFontFile(dir, "LiberationSans-Bold.ttf", Face::Sans, true);
-    LoadFontFile(dir, "LiberationSansNarrow-Regular.ttf", Face::SansNarrow, false);
+    LoadFontFile(dir, "Arimo-Regular.ttf", false);
+    LoadFontFile(dir, "Arimo-Bold.ttf", true);
 }
 
 QFont PictureFont(Face face, int pixelSize, bool bold)
 {
-    QFont font(Family(face));
+    QFont font(Family);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
+    if (face == Face::SansNarrow)
+        font.setStretch(NarrowStretch);
     font.setHintingPreference(QFont::PreferVerticalHinting);
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoSubpixelAntialias | QFont::NoFontMerging));
     return font;

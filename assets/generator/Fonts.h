@@ -11,10 +11,9 @@ enum class Face {
     SansNarrow, // the chart, whose bands leave little room for their captions
 };
 
-// Registers Liberation Sans (regular, bold) and Liberation Sans Narrow from
-// the given directory by file, so the system's font substitution can never
-// change a picture. Throws std::runtime_error when a file is missing or does
-// not resolve to the face it should.
+// Registers Arimo (regular, bold) from the given directory by file, so the
+// system's font substitution can never change a picture. Throws
+// std::runtime_error when a file is missing or does not resolve to Arimo.
 void LoadFonts(const QString& directory);
 
 // A face at an exact pixel size, grey-scale anti-aliased and only vertically

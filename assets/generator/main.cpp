@@ -37,8 +37,8 @@ int main(int argc, char* argv[])
     parser.addHelpOption();
     const QCommandLineOption fonts(
         QStringLiteral("font-dir"),
-        QStringLiteral("Directory holding the Liberation Sans and Sans Narrow files."), QStringLiteral("dir"),
-        QStringLiteral(KELVARO_LIBERATION_DIR));
+        QStringLiteral("Directory holding the Arimo files."), QStringLiteral("dir"),
+        QStringLiteral(KELVARO_ARIMO_DIR));
     parser.addOption(fonts);
     parser.addPositionalArgument(QStringLiteral("output"),
                                  QStringLiteral("Directory to write the pictures into."));

@@ -97,7 +97,7 @@ class AccessibilityTest : public QObject
             QCOMPARE(name(object), QString::fromLatin1(text));
     }
 
-    // The name stays the list's own; the chosen item is its text.
+    // The name stays the list's own; the chosen item is its text and its valuetext.
     void heightListsKeepTheirNamesWithAValueChosen()
     {
         choose(control<QComboBox>(*window, "cbHeightFeet"), 4);
@@ -109,6 +109,13 @@ class AccessibilityTest : public QObject
             QAccessibleTextInterface* text = face(list)->textInterface();
             QVERIFY(text);
             QCOMPARE(text->text(0, text->characterCount()), QString::fromLatin1(item));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+            QAccessibleAttributesInterface* attributes = face(list)->attributesInterface();
+            QVERIFY(attributes);
+            using Custom = QHash<QString, QString>;
+            const auto custom = attributes->attributeValue(QAccessible::Attribute::Custom).value<Custom>();
+            QCOMPARE(custom.value(QStringLiteral("valuetext")), QString::fromLatin1(item));
+#endif
         }
     }
 
