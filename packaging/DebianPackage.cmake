@@ -37,9 +37,12 @@ if(CMAKE_CROSSCOMPILING)
     set_property(GLOBAL PROPERTY KELVARO_DEB_ARCHITECTURE ${CPACK_DEBIAN_PACKAGE_ARCHITECTURE})
 endif()
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine")
-# Without Qt's Wayland plugin the program runs through XWayland, where it can
-# centre its window itself; the plugin is for those who want it native.
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
+# In a Wayland session (GNOME's and KDE's default) Qt looks for its Wayland
+# plugin first: without it every start warns and the window goes through
+# XWayland, which a screen at 200 % shows enlarged from 1x, blurred. The plugin
+# is not needed under X11 and costs 8 MB (30 MB installed) on a Debian 12 with
+# only Kelvaro's dependencies, so it is recommended, which apt installs unless told not to.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # Keep `package_source` from sweeping up build trees and the repository.

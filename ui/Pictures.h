@@ -15,7 +15,8 @@ namespace kelvaro {
 QPixmap PictureForScale(const QString& path, QSize size, qreal scale);
 
 // Gives every label whose "picture" property names an image that picture at
-// the window's scale.
-void LoadPictures(QWidget* root);
+// the window's scale, and again whenever that scale changes (the window moved
+// to a screen of another scale, or its screen's scale changed).
+void LoadPictures(QWidget* window);
 
 } // namespace kelvaro

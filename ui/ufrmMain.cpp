@@ -12,6 +12,7 @@
 #include "LinkLabel.h"
 #include "Pictures.h"
 #include "RecalculationCycle.h"
+#include "TitleBar.h"
 #include "ui_ufrmMain.h"
 
 #include <QAbstractItemView>
@@ -65,6 +66,8 @@ TfrmMain::TfrmMain(QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        kelvaro::AddTitleBar(this);
     adjustSize();
     if (const QScreen* screen = this->screen()) {
         const QRect available = screen->availableGeometry();

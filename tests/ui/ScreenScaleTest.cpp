@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+// Two screens of scale 1 and 2 side by side (two-screens.json, set by CTest):
+// the window's pictures follow it from one to the other and back.
+#include "ImageCompare.h"
+#include "PictureScales.h"
+#include "WindowHarness.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+class ScreenScaleTest : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void picturesFollowTheWindowToAScreenOfAnotherScale()
+    {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        QCOMPARE(screens.size(), 2);
+        TfrmMain window;
+        QVERIFY(showWindow(window));
+        QCOMPARE(window.screen(), screens[0]);
+
+        for (QScreen* screen : {screens[1], screens[0]}) {
+            window.move(screen->geometry().topLeft() + QPoint(20, 20));
+            QTRY_COMPARE(window.screen(), screen);
+            const qreal scale = screen->devicePixelRatio();
+            QCOMPARE(window.devicePixelRatioF(), scale);
+            int pictures = 0;
+            for (QLabel* label : window.findChildren<QLabel*>()) {
+                const QString path = label->property("picture").toString();
+                if (path.isEmpty())
+                    continue;
+                ++pictures;
+                // The very file drawn for this scale, not another one enlarged.
+                const QPixmap picture = label->pixmap();
+                QCOMPARE(picture.devicePixelRatio(), scale);
+                QVERIFY2(WithinOneStep(picture.toImage(), QImage(kelvaro::ScaledPicturePath(path, scale))),
+                         qPrintable(QStringLiteral("%1 at %2x").arg(label->objectName()).arg(scale)));
+            }
+            QVERIFY(pictures > 0);
+        }
+    }
+};
+
+QTEST_MAIN(ScreenScaleTest)
+#include "ScreenScaleTest.moc"
