@@ -2,7 +2,7 @@
 # kelvaro_<version>_<arch>.deb into the build directory.
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "kelvaro")
-set(CPACK_PACKAGE_VENDOR "Brelloway")
+set(CPACK_PACKAGE_VENDOR "${KELVARO_VENDOR}")
 set(CPACK_PACKAGE_CONTACT "${KELVARO_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Body Mass Index and basal metabolic rate calculator")
 set(CPACK_PACKAGE_DESCRIPTION

@@ -3,8 +3,9 @@
 
 namespace kelvaro {
 
-// The window is laid out for Tahoma's metrics. Registers Debian's metric-
-// compatible Tahoma when the system has none, else maps it to a close sans.
+// The window is laid out for Tahoma's metrics. On Linux, registers Debian's
+// metric-compatible Tahoma (fonts-wine) when the system has none, else maps it
+// to a close sans (TahomaFont.cpp); Windows has its own (TahomaFontWindows.cpp).
 // Call once after the application object exists.
 void EnsureTahoma();
 

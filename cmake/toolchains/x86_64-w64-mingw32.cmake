@@ -1,7 +1,13 @@
 # Cross build for 64-bit Windows with Debian's MinGW-w64 (posix threads).
 # Programs are linked statically, so they need no MinGW DLLs; tests run under
-# Wine (Debian wine64).
-#   cmake -S . -B build-windows --toolchain cmake/toolchains/x86_64-w64-mingw32.cmake -DKELVARO_GUI=OFF
+# Wine (Debian wine64). The static Qt of scripts/qt-windows is built with this
+# file, and Kelvaro with it through Qt's own toolchain file, which adds Qt:
+#   qt=$(bash scripts/qt-windows | tail -n1)
+#   cmake -S . -B build-windows --toolchain "$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+#       -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/toolchains/x86_64-w64-mingw32.cmake"
+# (scripts/test-cross windows does that and more). Only the calculation, without
+# Qt: --toolchain cmake/toolchains/x86_64-w64-mingw32.cmake -DKELVARO_GUI=OFF
+# A change here other than to comments builds Qt anew.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)

@@ -1,24 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Hundreds of thousands of ticks on the real window: memory stays flat and the
 // state at the end is what a fresh window computes from the same entries.
+#include "ResidentMemory.h"
 #include "WindowHarness.h"
 
 #include <QClipboard>
-#include <QFile>
 #include <QGuiApplication>
 #include <QRandomGenerator>
-#include <unistd.h>
 
 namespace {
-
-long residentKiB()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : -1;
-}
 
 struct Entries
 {
@@ -98,10 +88,10 @@ class SoakTest : public QObject
             if (tick % 500 == 0)
                 QCoreApplication::processEvents(); // let the moves paint
             if (tick == WarmUp)
-                warm = residentKiB();
+                warm = ResidentKiB();
         }
         QCoreApplication::processEvents();
-        const long end = residentKiB();
+        const long end = ResidentKiB();
         qInfo("resident memory after warm-up %ld KiB, at the end %ld KiB", warm, end);
         QVERIFY(warm > 0);
         QVERIFY2(end - warm < 2048, "resident memory grew by 2 MiB or more after warm-up");

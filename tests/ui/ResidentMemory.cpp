@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#include "ResidentMemory.h"
+
+#include <QFile>
+#include <QList>
+#include <unistd.h>
+
+long ResidentKiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : -1;
+}
