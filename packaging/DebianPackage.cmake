@@ -37,11 +37,12 @@ if(CMAKE_CROSSCOMPILING)
     set_property(GLOBAL PROPERTY KELVARO_DEB_ARCHITECTURE ${CPACK_DEBIAN_PACKAGE_ARCHITECTURE})
 endif()
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine")
-# In a Wayland session (GNOME's and KDE's default) Qt looks for its Wayland
+# In a Wayland session (GNOME's default, KDE's on Debian 13) Qt looks for its Wayland
 # plugin first: without it every start warns and the window goes through
-# XWayland, which a screen at 200 % shows enlarged from 1x, blurred. The plugin
-# is not needed under X11 and costs 8 MB (30 MB installed) on a Debian 12 with
-# only Kelvaro's dependencies, so it is recommended, which apt installs unless told not to.
+# XWayland, which a screen at 200 % shows enlarged from 1x, blurred. Not needed
+# under X11, it costs 8 MB to download (30 MB installed) on a Debian 12 with only
+# Kelvaro's dependencies, 11 MB (41 MB) on Debian 13, whose libqt6gui6 itself
+# recommends it; so it is recommended, which apt installs unless told not to.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 

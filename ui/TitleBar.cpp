@@ -70,8 +70,8 @@ class TitleBar : public QWidget
         panel.setBrush(QPalette::Window, QApplication::palette().window());
         setPalette(panel);
         setAutoFillBackground(true);
-        minimise = new TitleBarButton(TitleBarButton::Glyph::Minimise, tr("Minimize"), this);
-        close = new TitleBarButton(TitleBarButton::Glyph::Close, tr("Close"), this);
+        minimise = new TitleBarButton(TitleBarButton::Glyph::Minimise, tr("Minimize window"), this);
+        close = new TitleBarButton(TitleBarButton::Glyph::Close, tr("Close window"), this);
         connect(minimise, &QAbstractButton::clicked, window, &QWidget::showMinimized);
         connect(close, &QAbstractButton::clicked, window, &QWidget::close);
         window->installEventFilter(this);

@@ -45,7 +45,7 @@ class TitleBarTest : public QObject
             QVERIFY2(bar->rect().contains(found->geometry()), qPrintable(found->accessibleName()));
         }
         names.sort();
-        QCOMPARE(names, QStringList({"Close", "Minimize"}));
+        QCOMPARE(names, QStringList({"Close window", "Minimize window"}));
 
         // A double click, which maximises in other title bars, leaves the window as it is.
         QTest::mouseDClick(window->findChild<QWidget*>("TitleBar"), Qt::LeftButton, {}, QPoint(200, 10));
@@ -55,10 +55,10 @@ class TitleBarTest : public QObject
 
     void buttonsMinimiseAndClose()
     {
-        QTest::mouseClick(button("Minimize"), Qt::LeftButton);
+        QTest::mouseClick(button("Minimize window"), Qt::LeftButton);
         QTRY_VERIFY(window->isMinimized());
         window->showNormal();
-        QTest::mouseClick(button("Close"), Qt::LeftButton);
+        QTest::mouseClick(button("Close window"), Qt::LeftButton);
         QTRY_VERIFY(!window->isVisible());
     }
 };
