@@ -8,12 +8,14 @@
 install(TARGETS kelvaro RUNTIME DESTINATION .)
 
 set(CPACK_GENERATOR "NSIS;ZIP")
+# The values below reach cpack as written here, backslashes of Windows paths included.
+set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PACKAGE_NAME "Kelvaro")
 set(CPACK_PACKAGE_VENDOR "${KELVARO_VENDOR}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Body Mass Index and basal metabolic rate calculator")
 set(CPACK_PACKAGE_FILE_NAME "Kelvaro-${PROJECT_VERSION}-win64")
 set(CPACK_STRIP_FILES ON)
-# The ZIP holds kelvaro.exe itself, not a folder around it.
+# Per download: the ZIP without a folder, the same kelvaro.exe in both.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/WindowsPackageOptions.cmake)
 
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "Kelvaro")
@@ -55,6 +57,6 @@ FunctionEnd")
 
 # Keep `package_source` from sweeping up build trees and the repository.
 set(CPACK_SOURCE_GENERATOR "TXZ")
-set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/")
+set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/build[^/]*/")
 
 include(CPack)

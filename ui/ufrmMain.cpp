@@ -10,6 +10,7 @@
 #include "FocusBeforeCaret.h"
 #include "LabelPaintCache.h"
 #include "LinkLabel.h"
+#include "MenuBarHeight.h"
 #include "Pictures.h"
 #include "RecalculationCycle.h"
 #include "TitleBar.h"
@@ -52,6 +53,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     kelvaro::ReportFocusBeforeCaret(this);
     ui->StatusBar1->showMessage(tr("This program is brought to you by Brelloway"));
     kelvaro::FitCaptions(this);
+    kelvaro::FitMenuBar(ui->MainMenu1);
     kelvaro::LoadPictures(this);
     kelvaro::SetListItemHeights(this);
     for (QLabel* label : findChildren<QLabel*>())

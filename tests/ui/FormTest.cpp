@@ -204,6 +204,7 @@ class FormTest : public QObject
     {
         QCOMPARE(window->windowTitle(), QStringLiteral("Kelvaro"));
         const int menuHeight = control<QMenuBar>(*window, "MainMenu1")->height();
+        QCOMPARE(menuHeight, 16); // 547 client pixels in all, whatever the style
         QCOMPARE(window->size(), QSize(715, menuHeight + 531));
         QCOMPARE(window->minimumSize(), window->maximumSize());
         QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));

@@ -176,7 +176,11 @@ class LinksAndMenuTest : public QObject
                 window->close();
             }
         });
-        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); }); // a loop that does not end fails
+        // A loop that does not end fails; the deadline is this row's own, gone before the next row's loop.
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        connect(&deadline, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+        deadline.start(5000);
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(!window->isVisible());
     }
