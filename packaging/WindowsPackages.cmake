@@ -14,8 +14,9 @@ set(CPACK_PACKAGE_NAME "Kelvaro")
 set(CPACK_PACKAGE_VENDOR "${KELVARO_VENDOR}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Body Mass Index and basal metabolic rate calculator")
 set(CPACK_PACKAGE_FILE_NAME "Kelvaro-${PROJECT_VERSION}-win64")
-set(CPACK_STRIP_FILES ON)
-# Per download: the ZIP without a folder, the same kelvaro.exe in both.
+# kelvaro.exe is stripped as it is linked (app/CMakeLists.txt).
+set(CPACK_STRIP_FILES OFF)
+# The ZIP holds kelvaro.exe itself, not a folder around it.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/WindowsPackageOptions.cmake)
 
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "Kelvaro")

@@ -6,13 +6,12 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
-#include <algorithm>
 
 namespace kelvaro {
 
 namespace {
 
-// The application's style, with menu bar items no taller than given.
+// The application's style, with menu bar items of the given height.
 class MenuBarItemHeight : public QProxyStyle
 {
   public:
@@ -22,8 +21,8 @@ class MenuBarItemHeight : public QProxyStyle
                            const QWidget* widget) const override
     {
         QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
-        if (type == CT_MenuBarItem)
-            result.setHeight(std::min(result.height(), itemHeight));
+        if (type == CT_MenuBarItem && !result.isEmpty())
+            result.setHeight(itemHeight);
         return result;
     }
 
@@ -35,7 +34,7 @@ class MenuBarItemHeight : public QProxyStyle
 
 void FitMenuBar(QMenuBar* bar)
 {
-    if (bar->heightForWidth(bar->width()) <= MenuBarHeight)
+    if (bar->heightForWidth(bar->width()) == MenuBarHeight)
         return;
     // One for every window, as long as the application lives.
     static QPointer<QStyle> fitted;

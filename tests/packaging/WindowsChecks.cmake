@@ -1,8 +1,10 @@
-# What a Windows user gets: kelvaro.exe needing nothing but Windows' own DLLs,
-# and the installer and ZIP, tried under Wine.
-add_test(NAME packaging_windows_imports
-         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check-windows-imports ${CMAKE_OBJDUMP} $<TARGET_FILE:kelvaro>)
-set_tests_properties(packaging_windows_imports PROPERTIES LABELS "packaging" TIMEOUT 60)
+# What a Windows user gets: kelvaro.exe, a GUI program needing nothing but
+# Windows' own DLLs, with its icon, version and manifest; and the installer and
+# ZIP, tried under Wine.
+add_test(NAME packaging_windows_program
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check-windows-program ${CMAKE_OBJDUMP} ${CMAKE_RC_COMPILER}
+                 $<TARGET_FILE:kelvaro> ${PROJECT_VERSION})
+set_tests_properties(packaging_windows_program PROPERTIES LABELS "packaging" TIMEOUT 60)
 
 find_program(XVFB_EXECUTABLE Xvfb)
 find_program(XDOTOOL_EXECUTABLE xdotool)
