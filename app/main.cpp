@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ApplicationIcon.h"
-#include "TahomaFont.h"
+#include "ApplicationSetUp.h"
 #include "ufrmMain.h"
 
 #include <QApplication>
@@ -8,11 +7,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kelvaro"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Kelvaro"));
-    QApplication::setDesktopFileName(QStringLiteral(KELVARO_APP_ID));
-    QApplication::setWindowIcon(kelvaro::ApplicationIcon());
-    kelvaro::EnsureTahoma();
+    kelvaro::SetUpApplication();
 
     TfrmMain frmMain;
     frmMain.show();

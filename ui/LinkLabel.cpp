@@ -7,6 +7,19 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
+LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent)
+{
+    // Only these attributes are set; face, size and the rest come from the form.
+    QFont underlined;
+    underlined.setUnderline(true);
+    setFont(underlined);
+    QPalette link;
+    link.setColor(QPalette::WindowText, QColor(102, 0, 221));
+    setPalette(link);
+    setFocusPolicy(Qt::StrongFocus);
+    setTextFormat(Qt::PlainText);
+}
+
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);

@@ -3,15 +3,16 @@
 
 #include <QLabel>
 
-// A label that acts as a web link: it opens on a left click, Return, Enter or
-// Space, shows a dotted mark while it has the keyboard focus, and tells
-// assistive technology that it is a link.
+// A label that acts as a web link: it looks like one (underlined, in the
+// link colour, whatever the desktop's palette), opens on a left click, Return,
+// Enter or Space, and shows a dotted mark while it has the keyboard focus.
+// Its accessible interface (a link with a press action) is in accessibility/.
 class LinkLabel : public QLabel
 {
     Q_OBJECT
 
   public:
-    using QLabel::QLabel;
+    explicit LinkLabel(QWidget* parent = nullptr);
 
   signals:
     void activated();

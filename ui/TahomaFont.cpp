@@ -9,7 +9,7 @@ namespace kelvaro {
 
 void EnsureTahoma()
 {
-    const QString family = QStringLiteral("Tahoma");
+    const QString family = QString::fromLatin1(FormFontFamily);
     if (QFontDatabase::hasFamily(family))
         return;
     const QString dir = QStringLiteral(KELVARO_TAHOMA_DIR);

@@ -3,10 +3,15 @@
 
 namespace kelvaro {
 
-// The window is laid out for Tahoma's metrics. On Linux, registers Debian's
-// metric-compatible Tahoma (fonts-wine) when the system has none, else maps it
-// to a close sans (TahomaFont.cpp); Windows has its own (TahomaFontWindows.cpp).
-// Call once after the application object exists.
+// The window is laid out in pixels for Tahoma 8: every text of the
+// application, menus and open lists included, is set in it (SetUpApplication).
+inline constexpr char FormFontFamily[] = "Tahoma";
+inline constexpr int FormFontPointSize = 8;
+
+// On Linux, registers Debian's metric-compatible Tahoma (fonts-wine) when the
+// system has none, else maps it to a close sans (TahomaFont.cpp); Windows has
+// its own (TahomaFontWindows.cpp). Call once after the application object
+// exists.
 void EnsureTahoma();
 
 } // namespace kelvaro

@@ -10,7 +10,7 @@ namespace kelvaro {
 
 void EnsureTahoma()
 {
-    const QString family = QStringLiteral("Tahoma");
+    const QString family = QString::fromLatin1(FormFontFamily);
     if (QFontDatabase::hasFamily(family))
         return;
     // Every Windows since 2000 has it; without it, a sans face of the system's

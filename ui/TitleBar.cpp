@@ -45,7 +45,8 @@ class TitleBarButton : public QAbstractButton
             painter.drawRoundedRect(QRectF(rect()), 4, 4);
         }
         const bool active = window()->isActiveWindow();
-        painter.setPen(QPen(palette.color(active ? QPalette::Active : QPalette::Disabled, QPalette::WindowText), 1.5));
+        painter.setPen(
+            QPen(palette.color(active ? QPalette::Active : QPalette::Disabled, QPalette::WindowText), 1.5));
         const QRectF glyphBox = QRectF(0, 0, 9, 9).translated(QRectF(rect()).center() - QPointF(4.5, 4.5));
         if (glyph == Glyph::Close) {
             painter.drawLine(glyphBox.topLeft(), glyphBox.bottomRight());
@@ -111,8 +112,9 @@ class TitleBar : public QWidget
         painter.setPen(palette().color(active ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
         // Centred on the window, clear of the icon and the buttons.
         const int side = width() - minimise->x() + Margin;
-        painter.drawText(QRect(side, 0, width() - 2 * side, BarHeight), Qt::AlignCenter,
-                         painter.fontMetrics().elidedText(window->windowTitle(), Qt::ElideRight, width() - 2 * side));
+        painter.drawText(
+            QRect(side, 0, width() - 2 * side, BarHeight), Qt::AlignCenter,
+            painter.fontMetrics().elidedText(window->windowTitle(), Qt::ElideRight, width() - 2 * side));
     }
 
     void mousePressEvent(QMouseEvent* event) override

@@ -6,12 +6,8 @@
 #include "BalloonAnimation.h"
 #include "BmiBand.h"
 #include "CaptionFit.h"
-#include "DropDownLists.h"
 #include "FocusBeforeCaret.h"
-#include "LabelPaintCache.h"
 #include "LinkLabel.h"
-#include "MenuBarHeight.h"
-#include "Pictures.h"
 #include "RecalculationCycle.h"
 #include "TitleBar.h"
 #include "ui_ufrmMain.h"
@@ -47,22 +43,10 @@ void openPage(const QString& path)
 TfrmMain::TfrmMain(QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::frmMain>()), tmCalculate(this), tmAnimation(this)
 {
-    kelvaro::InstallAccessibleInterfaces();
     ui->setupUi(this);
     announcer = new Announcer(centralWidget());
     kelvaro::ReportFocusBeforeCaret(this);
-    ui->StatusBar1->showMessage(tr("This program is brought to you by Brelloway"));
-    kelvaro::FitCaptions(this);
-    kelvaro::FitMenuBar(ui->MainMenu1);
-    kelvaro::LoadPictures(this);
-    kelvaro::SetListItemHeights(this);
-    for (QLabel* label : findChildren<QLabel*>())
-        if (label->wordWrap())
-            kelvaro::CacheLabelPainting(label);
-    // The desktop's panel colour sets the status bar off from the white client area.
-    QPalette panel = ui->StatusBar1->palette();
-    panel.setBrush(QPalette::Window, QApplication::palette(ui->StatusBar1).window());
-    ui->StatusBar1->setPalette(panel);
+    kelvaro::FitCaptions(centralWidget());
 
     // Fixed size: the layout is in pixels. Minimise and close stay, maximise goes.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -231,14 +215,6 @@ bool TfrmMain::focusNextPrevChild(bool next)
         }
     }
     return true;
-}
-
-bool TfrmMain::event(QEvent* event)
-{
-    // Menu items would otherwise clear the status bar's one text with their empty tips.
-    if (event->type() == QEvent::StatusTip)
-        return true;
-    return QMainWindow::event(event);
 }
 
 // CycleView

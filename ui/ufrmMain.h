@@ -48,7 +48,6 @@ class TfrmMain : public QMainWindow, private kelvaro::CycleView, private kelvaro
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    bool event(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
   private:

@@ -5,10 +5,10 @@
 // Arguments for profiling: the number of ticks (400), then "kelvaro" or
 // "baseline" to drive only that window and print only its figure. Two
 // profiles with different tick counts give the cost of one tick.
+#include "ApplicationSetUp.h"
 #include "BaselineFont.h"
 #include "BaselineWindow.h"
 #include "PaintMeter.h"
-#include "TahomaFont.h"
 #include "WindowHarness.h"
 #include "ufrmMain.h"
 
@@ -91,7 +91,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     if (argc > 1)
         Ticks = std::max(1, QByteArray(argv[1]).toInt());
-    kelvaro::EnsureTahoma();
+    kelvaro::SetUpApplication();
     bench::RegisterTahoma();
 
     const QByteArray only = argc > 2 ? QByteArray(argv[2]) : QByteArray();

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ApplicationSetUp.h"
 #include "ufrmMain.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,3 +49,14 @@ inline void choose(QComboBox* list, int index)
     for (int i = 0; i < index; ++i)
         QTest::keyClick(list, Qt::Key_Down);
 }
+
+// A window test's main(): the application set up as the program sets itself up.
+#define KELVARO_WINDOW_TEST_MAIN(TestClass)                                                                  \
+    int main(int argc, char* argv[])                                                                         \
+    {                                                                                                        \
+        QApplication application(argc, argv);                                                                \
+        kelvaro::SetUpApplication();                                                                         \
+        TestClass test;                                                                                      \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                           \
+        return QTest::qExec(&test, argc, argv);                                                              \
+    }

@@ -258,5 +258,5 @@ class AccessibilityTest : public QObject
     }
 };
 
-QTEST_MAIN(AccessibilityTest)
+KELVARO_WINDOW_TEST_MAIN(AccessibilityTest)
 #include "AccessibilityTest.moc"

@@ -3,7 +3,7 @@
 // device-independent pixels, pictures drawn for the screen's scale, the
 // balloon tip still on the anchor, the window's title bar on the screen.
 #include "ImageCompare.h"
-#include "Pictures.h"
+#include "PictureLabel.h"
 #include "WindowHarness.h"
 
 #include <QMenuBar>
@@ -93,7 +93,7 @@ class HighDensityTest : public QObject
         QFETCH(double, scale);
         QFETCH(QString, drawnFile);
         const QPixmap picture =
-            kelvaro::PictureForScale(QStringLiteral(":/assets/chart.png"), {400, 333}, scale);
+            PictureLabel::forScale(QStringLiteral(":/assets/chart.png"), {400, 333}, scale);
         QCOMPARE(picture.devicePixelRatio(), scale);
         QCOMPARE(picture.size(), (QSizeF(400, 333) * scale).toSize());
         if (!drawnFile.isEmpty())
@@ -102,5 +102,5 @@ class HighDensityTest : public QObject
     }
 };
 
-QTEST_MAIN(HighDensityTest)
+KELVARO_WINDOW_TEST_MAIN(HighDensityTest)
 #include "HighDensityTest.moc"

@@ -186,5 +186,5 @@ class LinksAndMenuTest : public QObject
     }
 };
 
-QTEST_MAIN(LinksAndMenuTest)
+KELVARO_WINDOW_TEST_MAIN(LinksAndMenuTest)
 #include "LinksAndMenuTest.moc"

@@ -45,5 +45,5 @@ class ScreenScaleTest : public QObject
     }
 };
 
-QTEST_MAIN(ScreenScaleTest)
+KELVARO_WINDOW_TEST_MAIN(ScreenScaleTest)
 #include "ScreenScaleTest.moc"

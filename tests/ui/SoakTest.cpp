@@ -113,5 +113,5 @@ class SoakTest : public QObject
     }
 };
 
-QTEST_MAIN(SoakTest)
+KELVARO_WINDOW_TEST_MAIN(SoakTest)
 #include "SoakTest.moc"

@@ -63,5 +63,5 @@ class TitleBarTest : public QObject
     }
 };
 
-QTEST_MAIN(TitleBarTest)
+KELVARO_WINDOW_TEST_MAIN(TitleBarTest)
 #include "TitleBarTest.moc"

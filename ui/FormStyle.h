@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QProxyStyle>
+
+// The platform's own style, with what the form's pixel layout needs of it:
+//  - drop-down lists open below themselves, as a list of their items, where
+//    Fusion would lay the open list over the list like a menu;
+//  - the menu bar is 16 pixels high, the bar Fusion draws in Tahoma 8 with
+//    Debian's Tahoma, so the form under it keeps its 547 client pixels. Where
+//    the style or the font gives the bar another height, as Windows' own
+//    style does (19 pixels), its items are made the height that fits, their
+//    text centred in them as before.
+// Set once for the application (SetUpApplication), so every window and each
+// list's open list has it.
+class FormStyle : public QProxyStyle
+{
+    Q_OBJECT
+
+  public:
+    static constexpr int MenuBarHeight = 16;
+
+    // The style the platform would give the application.
+    FormStyle();
+
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override;
+};
