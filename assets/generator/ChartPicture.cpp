@@ -9,8 +9,11 @@
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <QRegion>
+#include <QStringList>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <stdexcept>
 #include <tuple>
 #include <vector>
 
@@ -220,7 +223,37 @@ QRectF PaintVerticalTitle(QPainter& painter, const QFont& font, const QString& t
     return placed;
 }
 
-void PaintScales(QPainter& painter)
+struct KilogramBaselines
+{
+    int numbers;
+    int title;
+};
+
+// The rows under the frame hold the kilogram numbers and their title with
+// hardly a row to spare, so they are laid out in device rows on the drawn ink:
+// the title as low as its descenders allow, the numbers 2 px above it, closer
+// only to keep a clear row under the frame, and never under 2 rows apart, so
+// the title reads as a line of its own.
+KilogramBaselines PlaceKilogramRows(const QFont& label, const QStringList& numbers, const QFont& title,
+                                    const QString& titleText, qreal scale, int pictureRows)
+{
+    const InkRows numberInk = TextInkRows(label, numbers.join(QLatin1Char(' ')), scale);
+    const InkRows titleInk = TextInkRows(title, titleText, scale);
+    // The first row under the frame, as FillOnDevicePixels rounds its edge.
+    const int underFrame = int(std::round((FrameBottom + 1) * scale));
+    const int titleBaseline = pictureRows - 1 - titleInk.last;
+    const int titleTop = titleBaseline + titleInk.first;
+    const int wantedGap = int(std::ceil(2 * scale));
+    const int numberBaseline =
+        std::max(titleTop - wantedGap - 1 - numberInk.last, underFrame + 1 - numberInk.first);
+    if (titleTop - (numberBaseline + numberInk.last) - 1 < 2)
+        throw std::runtime_error(QStringLiteral("no room for the kilogram title under its numbers at %1x")
+                                     .arg(scale)
+                                     .toStdString());
+    return {numberBaseline, titleBaseline};
+}
+
+void PaintScales(QPainter& painter, qreal scale)
 {
     const QFont label = PictureFont(Face::SansNarrow, 10);
     const QFont& title = label;
@@ -229,11 +262,16 @@ void PaintScales(QPainter& painter)
     painter.setPen(TextColour);
     std::vector<PlacedText> texts;
 
-    // Kilograms under the frame, pounds above it. The title keeps a row free
-    // under the numbers and its descenders off the picture's last row.
+    // Kilograms under the frame, pounds above it.
+    QStringList kilograms;
     for (int i = 0; i < int(KgGridColumns.size()); ++i)
-        texts.push_back(CentredAt(label, QString::number(40 + 10 * i), KgGridColumns[i] + 0.5, 321.0));
-    texts.push_back(CentredAt(title, QStringLiteral("Weight [kilograms]"), plotCentreX, 330.0));
+        kilograms << QString::number(40 + 10 * i);
+    const QString kilogramTitle = QStringLiteral("Weight [kilograms]");
+    const KilogramBaselines rows =
+        PlaceKilogramRows(label, kilograms, title, kilogramTitle, scale, painter.device()->height());
+    for (int i = 0; i < int(KgGridColumns.size()); ++i)
+        texts.push_back(CentredAt(label, kilograms[i], KgGridColumns[i] + 0.5, rows.numbers / scale));
+    texts.push_back(CentredAt(title, kilogramTitle, plotCentreX, rows.title / scale));
     texts.push_back(CentredAt(title, QStringLiteral("Weight [pounds]"), plotCentreX, 10.0));
     // True pounds: a drawn scale; the entries' seven-digit factor gives the same whole kilograms anyway.
     for (int pounds = 90; pounds <= 350; pounds += 20) {
@@ -291,7 +329,7 @@ QImage RenderChart(qreal scale)
     painter.setPen(TextColour);
     for (const PlacedText& caption : captions)
         Draw(painter, caption);
-    PaintScales(painter);
+    PaintScales(painter, scale);
     return image;
 }
 
