@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "Canvas.h"
 
+#include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace kelvaro::assetgen {
@@ -33,6 +35,29 @@ void FillOnDevicePixels(QPainter& painter, const QRectF& rect, const QColor& col
     painter.resetTransform();
     painter.fillRect(QRectF(QPointF(left, top), QPointF(right, bottom)), colour);
     painter.restore();
+}
+
+InkRows TextInkRows(const QFont& font, const QString& text, qreal scale)
+{
+    const int em = font.pixelSize();
+    const QSize room(int(std::ceil(QFontMetricsF(font).horizontalAdvance(text))) + 2 * em, 4 * em);
+    QImage image = MakeCanvas(room, scale, Background::Transparent);
+    const int baselineRow = qRound(2 * em * scale);
+    {
+        QPainter painter(&image);
+        PreparePainter(painter, scale);
+        painter.setFont(font);
+        painter.drawText(QPointF(em, baselineRow / scale), text);
+    }
+    std::optional<InkRows> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (std::any_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) != 0; }))
+            rows = InkRows{rows ? rows->first : y - baselineRow, y - baselineRow};
+    }
+    if (!rows || rows->first == -baselineRow || rows->last == image.height() - 1 - baselineRow)
+        throw std::runtime_error("cannot measure the ink of '" + text.toStdString() + "'");
+    return *rows;
 }
 
 void RequireInside(const QRectF& inner, const QRectF& outer, const QString& what)

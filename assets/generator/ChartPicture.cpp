@@ -9,8 +9,11 @@
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <QRegion>
+#include <QStringList>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <stdexcept>
 #include <tuple>
 #include <vector>
 
@@ -19,25 +22,27 @@ namespace kelvaro::assetgen {
 namespace {
 
 using namespace chart;
-using kelvaro::ObeseFrom;
-using kelvaro::OverweightFrom;
-using kelvaro::UnderweightBelow;
+using kelvaro::BmiBands;
 
-struct Band
+// How the chart shows each of BmiBands, whose bounds and names the window
+// uses for a result as well.
+struct BandLook
 {
-    double fromBmi;
     QColor fill;
-    const char* caption;
     const char* bmiLine;
 };
 
-const std::array<Band, 4> Bands{{
-    {0.0, QColor(255, 255, 255), "Underweight", "BMI <18.5"},
-    // The window names the band of a result from the same thresholds.
-    {double(UnderweightBelow), QColor(248, 244, 147), "Normal range", "BMI18.5-25"},
-    {double(OverweightFrom), QColor(252, 214, 144), "Overweight", "BMI 25-30"},
-    {double(ObeseFrom), QColor(245, 157, 146), "Obese", "BMI >30"},
+const std::array<BandLook, BmiBands.size()> BandLooks{{
+    {QColor(255, 255, 255), "BMI <18.5"},
+    {QColor(248, 244, 147), "BMI18.5-25"},
+    {QColor(252, 214, 144), "BMI 25-30"},
+    {QColor(245, 157, 146), "BMI >30"},
 }};
+
+QString BandName(std::size_t band)
+{
+    return QString::fromLatin1(BmiBands[band].name.data(), qsizetype(BmiBands[band].name.size()));
+}
 
 // Light constant-BMI curves between the band edges.
 constexpr std::array GuideBmis{12.5, 15.0, 20.5, 22.5, 27.5, 32.5, 35.0, 37.5,
@@ -76,9 +81,9 @@ QPainterPath Curve(double bmi)
 // lean right as they rise, so the tightest edges are at opposite ends.
 std::pair<double, double> BandRoom(std::size_t band, double top, double bottom)
 {
-    const double left = band == 0 ? Interior.left() : CurveX(Bands[band].fromBmi, top);
+    const double left = band == 0 ? Interior.left() : CurveX(BmiBands[band].from, top);
     const double right =
-        band + 1 == Bands.size() ? Interior.right() : CurveX(Bands[band + 1].fromBmi, bottom);
+        band + 1 == BmiBands.size() ? Interior.right() : CurveX(BmiBands[band + 1].from, bottom);
     return {left, right};
 }
 
@@ -114,10 +119,10 @@ std::vector<PlacedText> Captions()
     const QFont word = PictureFont(Face::SansNarrow, 10);
     const QFont small = PictureFont(Face::SansNarrow, 9);
     std::vector<PlacedText> placed;
-    for (std::size_t i = 0; i < Bands.size(); ++i) {
+    for (std::size_t i = 0; i < BmiBands.size(); ++i) {
         for (const auto& [font, text, baseline] :
-             {std::tuple{word, QString::fromLatin1(Bands[i].caption), WordBaseline},
-              std::tuple{small, QString::fromLatin1(Bands[i].bmiLine), BmiLineBaseline}}) {
+             {std::tuple{word, BandName(i), WordBaseline},
+              std::tuple{small, QString::fromLatin1(BandLooks[i].bmiLine), BmiLineBaseline}}) {
             const QRectF ink = QFontMetricsF(font).tightBoundingRect(text).translated(0, baseline);
             const auto [left, right] = BandRoom(i, ink.top(), ink.bottom());
             PlacedText line =
@@ -144,14 +149,14 @@ void PaintBands(QPainter& painter)
     painter.save();
     painter.setClipRect(Interior);
     painter.setPen(Qt::NoPen);
-    painter.fillRect(Interior, Bands[0].fill);
-    for (std::size_t i = 1; i < Bands.size(); ++i) {
-        QPainterPath area = Curve(Bands[i].fromBmi);
+    painter.fillRect(Interior, BandLooks[0].fill);
+    for (std::size_t i = 1; i < BmiBands.size(); ++i) {
+        QPainterPath area = Curve(BmiBands[i].from);
         const double beyond = Interior.right() + 10.0;
         area.lineTo(beyond, area.currentPosition().y());
         area.lineTo(beyond, Interior.top() - 1.0);
         area.closeSubpath();
-        painter.setBrush(Bands[i].fill);
+        painter.setBrush(BandLooks[i].fill);
         painter.drawPath(area);
     }
     painter.restore();
@@ -218,7 +223,37 @@ QRectF PaintVerticalTitle(QPainter& painter, const QFont& font, const QString& t
     return placed;
 }
 
-void PaintScales(QPainter& painter)
+struct KilogramBaselines
+{
+    int numbers;
+    int title;
+};
+
+// The rows under the frame hold the kilogram numbers and their title with
+// hardly a row to spare, so they are laid out in device rows on the drawn ink:
+// the title as low as its descenders allow, the numbers 2 px above it, closer
+// only to keep a clear row under the frame, and never under 2 rows apart, so
+// the title reads as a line of its own.
+KilogramBaselines PlaceKilogramRows(const QFont& label, const QStringList& numbers, const QFont& title,
+                                    const QString& titleText, qreal scale, int pictureRows)
+{
+    const InkRows numberInk = TextInkRows(label, numbers.join(QLatin1Char(' ')), scale);
+    const InkRows titleInk = TextInkRows(title, titleText, scale);
+    // The first row under the frame, as FillOnDevicePixels rounds its edge.
+    const int underFrame = int(std::round((FrameBottom + 1) * scale));
+    const int titleBaseline = pictureRows - 1 - titleInk.last;
+    const int titleTop = titleBaseline + titleInk.first;
+    const int wantedGap = int(std::ceil(2 * scale));
+    const int numberBaseline =
+        std::max(titleTop - wantedGap - 1 - numberInk.last, underFrame + 1 - numberInk.first);
+    if (titleTop - (numberBaseline + numberInk.last) - 1 < 2)
+        throw std::runtime_error(QStringLiteral("no room for the kilogram title under its numbers at %1x")
+                                     .arg(scale)
+                                     .toStdString());
+    return {numberBaseline, titleBaseline};
+}
+
+void PaintScales(QPainter& painter, qreal scale)
 {
     const QFont label = PictureFont(Face::SansNarrow, 10);
     const QFont& title = label;
@@ -227,11 +262,16 @@ void PaintScales(QPainter& painter)
     painter.setPen(TextColour);
     std::vector<PlacedText> texts;
 
-    // Kilograms under the frame, pounds above it. The title keeps a row free
-    // under the numbers and its descenders off the picture's last row.
+    // Kilograms under the frame, pounds above it.
+    QStringList kilograms;
     for (int i = 0; i < int(KgGridColumns.size()); ++i)
-        texts.push_back(CentredAt(label, QString::number(40 + 10 * i), KgGridColumns[i] + 0.5, 321.0));
-    texts.push_back(CentredAt(title, QStringLiteral("Weight [kilograms]"), plotCentreX, 330.0));
+        kilograms << QString::number(40 + 10 * i);
+    const QString kilogramTitle = QStringLiteral("Weight [kilograms]");
+    const KilogramBaselines rows =
+        PlaceKilogramRows(label, kilograms, title, kilogramTitle, scale, painter.device()->height());
+    for (int i = 0; i < int(KgGridColumns.size()); ++i)
+        texts.push_back(CentredAt(label, kilograms[i], KgGridColumns[i] + 0.5, rows.numbers / scale));
+    texts.push_back(CentredAt(title, kilogramTitle, plotCentreX, rows.title / scale));
     texts.push_back(CentredAt(title, QStringLiteral("Weight [pounds]"), plotCentreX, 10.0));
     // True pounds: a drawn scale; the entries' seven-digit factor gives the same whole kilograms anyway.
     for (int pounds = 90; pounds <= 350; pounds += 20) {
@@ -289,7 +329,7 @@ QImage RenderChart(qreal scale)
     painter.setPen(TextColour);
     for (const PlacedText& caption : captions)
         Draw(painter, caption);
-    PaintScales(painter);
+    PaintScales(painter, scale);
     return image;
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -194,27 +195,54 @@ class ChartPictureTest : public QObject
         }
     }
 
-    // "Weight [kilograms]" keeps a clear row above it, under the numbers, and
-    // its descenders off the picture's last row.
+    // "Weight [kilograms]" reads as a line of its own, at least 2 px under the
+    // numbers (2 rows at 1.25x, where a third would put the numbers on the
+    // frame), and the numbers stand off the frame. Neither is cut off by the
+    // picture's edge: each is as tall as its twin above the frame, the pound
+    // numbers and "Weight [pounds]" in the same font.
+    void kilogramTitleStandsClear_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("clearRows");
+        QTest::newRow("100 %") << "chart.png" << 1.0 << 2;
+        QTest::newRow("125 %") << "chart@1.25x.png" << 1.25 << 2;
+        QTest::newRow("150 %") << "chart@1.5x.png" << 1.5 << 3;
+        QTest::newRow("175 %") << "chart@1.75x.png" << 1.75 << 4;
+        QTest::newRow("200 %") << "chart@2x.png" << 2.0 << 4;
+    }
+
     void kilogramTitleStandsClear()
     {
-        const auto inkOn = [this](int y) {
-            for (int x = 0; x < chart.width(); ++x)
-                if (qGray(at(x, y)) < 160)
-                    return true;
-            return false;
+        QFETCH(QString, file);
+        QFETCH(double, scale);
+        QFETCH(int, clearRows);
+        const QImage image = QImage(QStringLiteral(":/assets/") + file).convertToFormat(QImage::Format_RGB32);
+        // First and last row of each run of rows with any ink on them.
+        const auto inkRuns = [&image](int from, int to) {
+            std::vector<std::pair<int, int>> runs;
+            for (int y = from; y < to; ++y) {
+                const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+                if (std::all_of(line, line + image.width(),
+                                [](QRgb c) { return (c | 0xff000000u) == White; }))
+                    continue;
+                if (!runs.empty() && runs.back().second == y - 1)
+                    runs.back().second = y;
+                else
+                    runs.emplace_back(y, y);
+            }
+            return runs;
         };
-        QVERIFY(!inkOn(chart.height() - 1));
-        int firstBlank = FrameBottom + 1;
-        while (firstBlank < chart.height() && inkOn(firstBlank))
-            ++firstBlank;
-        int numbersEnd = firstBlank;
-        while (numbersEnd < chart.height() && !inkOn(numbersEnd))
-            ++numbersEnd; // the numbers start
-        while (numbersEnd < chart.height() && inkOn(numbersEnd))
-            ++numbersEnd; // and end
-        QVERIFY2(numbersEnd < chart.height() - 8 && !inkOn(numbersEnd),
-                 qPrintable(QStringLiteral("numbers end on row %1").arg(numbersEnd)));
+        const auto height = [](std::pair<int, int> run) { return run.second - run.first + 1; };
+        const auto above = inkRuns(0, int((FrameTop + 0.5) * scale)); // title, numbers, tick marks
+        const auto below = inkRuns(int((FrameBottom + 0.5) * scale), image.height()); // frame, numbers, title
+        QVERIFY(above.size() >= 2);
+        QCOMPARE(below.size(), std::size_t(3));
+        QCOMPARE(height(below[1]), height(above[1]));
+        QCOMPARE(height(below[2]), height(above[0]));
+        const int clear = below[2].first - below[1].second - 1;
+        QVERIFY2(clear >= clearRows,
+                 qPrintable(QStringLiteral("%1 clear rows under the numbers").arg(clear)));
     }
 
     // Grid lines are grey at their stated places (within a pixel): a height
