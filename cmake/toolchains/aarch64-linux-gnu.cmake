@@ -3,7 +3,7 @@
 # Qt's build tools (moc, uic, rcc) come from the machine's own Qt. Tests run
 # under qemu's user-mode emulation (Debian qemu-user) with the arm64 libraries
 # installed through multiarch.
-#   cmake -S . -B build-arm64 --toolchain cmake/toolchains/aarch64-linux-gnu.cmake
+#   cmake --preset arm64      (CMakePresets.json; build-arm64/)
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(CMAKE_C_COMPILER aarch64-linux-gnu-gcc)

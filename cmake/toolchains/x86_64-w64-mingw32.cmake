@@ -2,9 +2,8 @@
 # Programs are linked statically, so they need no MinGW DLLs; tests run under
 # Wine (Debian wine64). The static Qt of scripts/qt-windows is built with this
 # file, and Kelvaro with it through Qt's own toolchain file, which adds Qt:
-#   qt=$(bash scripts/qt-windows | tail -n1)
-#   cmake -S . -B build-windows --toolchain "$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-#       -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/toolchains/x86_64-w64-mingw32.cmake"
+#   export KELVARO_QT_WINDOWS=$(bash scripts/qt-windows | tail -n1)
+#   cmake --preset windows    (CMakePresets.json; build-windows/)
 # (scripts/test-cross windows does that and more). Only the calculation, without
 # Qt: --toolchain cmake/toolchains/x86_64-w64-mingw32.cmake -DKELVARO_GUI=OFF
 # A change here other than to comments builds Qt anew.
