@@ -18,8 +18,10 @@ void SetUpApplication()
     QApplication::setDesktopFileName(QStringLiteral(KELVARO_APP_ID));
     QApplication::setWindowIcon(ApplicationIcon());
     EnsureTahoma();
-    QApplication::setFont(QFont(QString::fromLatin1(FormFontFamily), FormFontPointSize));
     QApplication::setStyle(new FormStyle);
+    // After the style: a new style gives menus and lists the platform theme's
+    // fonts again, and an application font replaces them all.
+    QApplication::setFont(QFont(QString::fromLatin1(FormFontFamily), FormFontPointSize));
     InstallAccessibleInterfaces();
 }
 

@@ -221,13 +221,11 @@ class FormTest : public QObject
         QVERIFY(status->autoFillBackground());
         QVERIFY(status->palette().color(QPalette::Window) != QColor(Qt::white));
         // The drop-down menus in the menu bar's font, though a menu is a window of its own.
-        for (const char* name : {"File1", "Help1"}) {
-            QCOMPARE(control<QMenu>(*window, name)->font().family(), QStringLiteral("Tahoma"));
-            QCOMPARE(control<QMenu>(*window, name)->font().pointSize(), 8);
-        }
+        for (const char* name : {"File1", "Help1"})
+            QCOMPARE(control<QMenu>(*window, name)->font(), window->font());
         QCOMPARE(window->palette().color(QPalette::Window), QColor(Qt::white));
         QCOMPARE(window->font().family(), QStringLiteral("Tahoma"));
-        QCOMPARE(window->font().pointSize(), 8);
+        QCOMPARE(window->font().pointSizeF(), 8.0);
 
         window->resize(900, 700);
         QCOMPARE(window->size(), QSize(715, menuHeight + 531));
