@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ApplicationSetUp.h"
 
-#include "AccessibleInterfaces.h"
+#include "Accessibility.h"
 #include "ApplicationIcon.h"
 #include "FormStyle.h"
 #include "TahomaFont.h"
@@ -22,7 +22,7 @@ void SetUpApplication()
     // After the style: a new style gives menus and lists the platform theme's
     // fonts again, and an application font replaces them all.
     QApplication::setFont(QFont(QString::fromLatin1(FormFontFamily), FormFontPointSize));
-    InstallAccessibleInterfaces();
+    InstallAccessibility();
 }
 
 } // namespace kelvaro

@@ -1,18 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "ufrmMain.h"
 
-#include "AccessibleInterfaces.h"
 #include "Announcer.h"
 #include "BalloonAnimation.h"
-#include "BmiBand.h"
 #include "CaptionFit.h"
-#include "FocusBeforeCaret.h"
 #include "LinkLabel.h"
 #include "RecalculationCycle.h"
+#include "ResultSpeech.h"
 #include "TitleBar.h"
 #include "ui_ufrmMain.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEvent>
@@ -45,7 +42,6 @@ TfrmMain::TfrmMain(QWidget* parent)
 {
     ui->setupUi(this);
     announcer = new Announcer(centralWidget());
-    kelvaro::ReportFocusBeforeCaret(this);
     kelvaro::FitCaptions(centralWidget());
 
     // Fixed size: the layout is in pixels. Minimise and close stay, maximise goes.
@@ -78,15 +74,8 @@ TfrmMain::TfrmMain(QWidget* parent)
         link->installEventFilter(this);
         connect(link, &LinkLabel::activated, this, [this, link] { lblLink1Click(link); });
     }
-    for (QComboBox* list : {ui->cbHeightFeet, ui->cbHeightInches}) {
-        connect(list, &QComboBox::currentIndexChanged, announcer, &Announcer::userIsBrowsing);
-        // Qt 6.4 tells a screen reader nothing it speaks when the arrow keys change a
-        // closed list; from the open list the items speak for themselves.
-        connect(list, &QComboBox::currentIndexChanged, announcer, [this, list] {
-            if (list->hasFocus() && !list->view()->isVisible())
-                announcer->sayNow(list->accessibleName() + QLatin1Char(' ') + list->currentText());
-        });
-    }
+    for (QComboBox* list : {ui->cbHeightFeet, ui->cbHeightInches})
+        announcer->followList(list);
     // Keyboard users start on the form, not on a link that would open a browser.
     ui->pcSystem->setFocus();
 
@@ -119,23 +108,16 @@ void TfrmMain::pcSystemChange(int /*index*/)
     tmCalculateTimer();
 }
 
-// A screen reader hears the sentence with the chart's band, or the red note;
-// the chart also names the band for one reviewing the window.
+// What a screen reader hears of the result is worded in accessibility/ResultSpeech.cpp.
 void TfrmMain::updateSpokenResult()
 {
-    const QString band =
-        FState.FShowResult ? QString::fromUtf8(kelvaro::BmiBandName(FState.FBMI).data()) : QString();
-    // Recalculated every second: tell assistive technology only about a change.
-    if (band != ui->imgTable->accessibleDescription())
-        ui->imgTable->setAccessibleDescription(band);
-
     const QLabel* note = TabIndex() == 0 ? ui->lblErrorEnglish : ui->lblErrorMetric;
-    if (FState.FShowResult)
-        announcer->setMessage(ui->lblText->text() + QStringLiteral(". ") + band + QLatin1Char('.'));
-    else if (!note->isHidden())
-        announcer->setMessage(note->text());
-    else
-        announcer->setMessage({});
+    const kelvaro::ResultSpeech speech =
+        kelvaro::SpeakResult(FState, ui->lblText->text(), note->isHidden() ? QString() : note->text());
+    // Recalculated every second: tell assistive technology only about a change.
+    if (speech.chartDescription != ui->imgTable->accessibleDescription())
+        ui->imgTable->setAccessibleDescription(speech.chartDescription);
+    announcer->setMessage(speech.news);
 }
 
 bool TfrmMain::isLink(QObject* object) const

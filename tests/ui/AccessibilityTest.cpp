@@ -1,33 +1,52 @@
 // SPDX-License-Identifier: MIT
 #include "WindowHarness.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QMenuBar>
 #include <QPushButton>
 
 namespace {
+// Every accessibility event, as a screen reader would get it.
 QList<QAccessible::Event> seenEvents;
 QList<QObject*> seenObjects;
+// What was given to a screen reader to say.
+QStringList said;
 void record(QAccessibleEvent* event)
 {
     seenEvents << event->type();
     seenObjects << event->object();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement)
+        said << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+#endif
+}
+void forget()
+{
+    seenEvents.clear();
+    seenObjects.clear();
+    said.clear();
 }
 
-// What the announcer said: its name each time it is shown.
-class SaidLog : public QObject
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// Qt 6.4 says a notification by its name as it appears. It hands accessibility
+// events on only while a bridge is active, so the appearance is watched here.
+class NotificationLog : public QObject
 {
   public:
-    QStringList said;
+    using QObject::QObject;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show)
-            said << static_cast<QWidget*>(watched)->accessibleName();
+            if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(watched);
+                face && face->role() == QAccessible::Notification)
+                said << face->text(QAccessible::Name);
         return false;
     }
 };
+#endif
 } // namespace
 
 class AccessibilityTest : public QObject
@@ -35,7 +54,6 @@ class AccessibilityTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<TfrmMain> window;
-    SaidLog announcer;
 
     QAccessibleInterface* face(const char* objectName) const
     {
@@ -52,27 +70,31 @@ class AccessibilityTest : public QObject
         typeInto(control<QLineEdit>(*window, "edtmAge"), "30");
         typeInto(control<QLineEdit>(*window, "edtmWeight"), kg);
         typeInto(control<QLineEdit>(*window, "edtmHeight"), cm);
-        announcer.said.clear(); // the note, said as the page changed
-        seenEvents.clear();
-        seenObjects.clear();
+        forget(); // the note, said as the page changed
     }
 
   private slots:
     void initTestCase()
     {
+        // Under the accessibility bus the platform's bridge comes up by itself.
+        if (qEnvironmentVariableIsSet("KELVARO_EXPECT_ACCESSIBILITY"))
+            QTRY_VERIFY2(QAccessible::isActive(), "the accessibility bridge did not come up");
         QAccessible::installUpdateHandler(record);
         QAccessible::setActive(true);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        qApp->installEventFilter(new NotificationLog(qApp));
+#endif
     }
     void init()
     {
         window = std::make_unique<TfrmMain>();
-        control<QWidget>(*window, "announcer")->installEventFilter(&announcer);
         QVERIFY(showWindow(*window));
-        seenEvents.clear();
-        seenObjects.clear();
-        announcer.said.clear();
+        forget();
     }
-    void cleanup() { window.reset(); }
+    void cleanup()
+    {
+        window.reset();
+    }
 
     void everyEntrySaysWhatItAsksForAndInWhichUnit()
     {
@@ -97,7 +119,7 @@ class AccessibilityTest : public QObject
             QCOMPARE(name(object), QString::fromLatin1(text));
     }
 
-    // The name stays the list's own; the chosen item is its text and its valuetext.
+    // The name stays the list's own; the chosen item is its value, its text and its valuetext.
     void heightListsKeepTheirNamesWithAValueChosen()
     {
         choose(control<QComboBox>(*window, "cbHeightFeet"), 4);
@@ -106,6 +128,7 @@ class AccessibilityTest : public QObject
                                                    std::tuple{"cbHeightInches", "Height, inches", "10''"}}) {
             QCOMPARE(name(list), QString::fromLatin1(listName));
             QCOMPARE(face(list)->role(), QAccessible::ComboBox);
+            QCOMPARE(face(list)->text(QAccessible::Value), QString::fromLatin1(item));
             QAccessibleTextInterface* text = face(list)->textInterface();
             QVERIFY(text);
             QCOMPARE(text->text(0, text->characterCount()), QString::fromLatin1(item));
@@ -117,6 +140,27 @@ class AccessibilityTest : public QObject
             QCOMPARE(custom.value(QStringLiteral("valuetext")), QString::fromLatin1(item));
 #endif
         }
+    }
+
+    // Its open list is a list's one child, where a screen reader finds the items.
+    void theOpenListIsTheListsChild()
+    {
+        auto* feet = control<QComboBox>(*window, "cbHeightFeet");
+        QAccessibleInterface* list = face("cbHeightFeet");
+        QCOMPARE(list->childCount(), 1);
+        QAccessibleInterface* items = list->child(0);
+        QVERIFY(items);
+        QCOMPARE(items->object(), feet->view());
+        QCOMPARE(list->indexOfChild(items), 0);
+        QVERIFY(!list->state().expanded);
+
+        feet->showPopup();
+        QTRY_VERIFY(feet->view()->isVisible());
+        QVERIFY(list->state().expanded);
+        QCOMPARE(list->child(0), items);
+        QCOMPARE(items->childCount(), feet->count());
+        QVERIFY(!items->state().invisible);
+        feet->hidePopup();
     }
 
     void linksAreLinks()
@@ -152,38 +196,26 @@ class AccessibilityTest : public QObject
         QFETCH(QString, kg);
         QFETCH(QString, cm);
         QFETCH(QString, band);
-        QCOMPARE(face("announcer")->role(), QAccessible::Notification);
         fillMetric(kg, cm);
         window->tmCalculateTimer();
         window->tmCalculateTimer(); // the same result a second later
         const QString sentence = control<QLabel>(*window, "lblText")->text();
         QVERIFY(sentence.startsWith("Your Body Mass Index (BMI) is "));
-        QCOMPARE(announcer.said, QStringList{sentence + ". " + band + "."});
-        QCOMPARE(name("announcer"), announcer.said.last());
+        QCOMPARE(said, QStringList{sentence + ". " + band + "."});
         QCOMPARE(description("imgTable"), band);
-        // Events only flow where the platform has an accessibility backend (not offscreen).
-        if (qEnvironmentVariableIsSet("KELVARO_EXPECT_ACCESSIBILITY"))
-            QVERIFY2(QAccessible::isActive(), "the accessibility bridge did not come up");
-        if (QAccessible::isActive()) {
-            qsizetype shown = 0;
-            for (qsizetype i = 0; i < seenEvents.size(); ++i)
-                shown += seenObjects[i] == control<QWidget>(*window, "announcer") &&
-                         seenEvents[i] == QAccessible::ObjectShow;
-            QCOMPARE(shown, 1);
-        }
 
         // No result: the note is said, and the chart names no band.
         typeInto(control<QLineEdit>(*window, "edtmWeight"), "");
         window->tmCalculateTimer();
-        QCOMPARE(announcer.said.size(), 2);
-        QCOMPARE(announcer.said.last(), control<QLabel>(*window, "lblErrorMetric")->text());
+        QCOMPARE(said.size(), 2);
+        QCOMPARE(said.last(), control<QLabel>(*window, "lblErrorMetric")->text());
         QCOMPARE(description("imgTable"), QString());
 
         // The same result again is news again.
         typeInto(control<QLineEdit>(*window, "edtmWeight"), kg);
         window->tmCalculateTimer();
-        QCOMPARE(announcer.said.size(), 3);
-        QCOMPARE(announcer.said.last(), announcer.said.first());
+        QCOMPARE(said.size(), 3);
+        QCOMPARE(said.last(), said.first());
     }
 
     // Arrowing through a list, each passing value would give a result a second.
@@ -199,20 +231,20 @@ class AccessibilityTest : public QObject
         auto* inches = control<QComboBox>(*window, "cbHeightInches");
         choose(inches, 0);
         window->tmCalculateTimer();
-        announcer.said.clear();
+        said.clear();
         QTest::keyClick(inches, Qt::Key_Down);
         window->tmCalculateTimer();
         QTest::keyClick(inches, Qt::Key_Down);
         window->tmCalculateTimer();
         // Each item is said as the arrow reaches it; results wait.
-        QCOMPARE(announcer.said, (QStringList{"Height, inches 1''", "Height, inches 2''"}));
-        QTRY_COMPARE_WITH_TIMEOUT(announcer.said.size(), 3, 3000);
-        QCOMPARE(announcer.said.last(), control<QLabel>(*window, "lblText")->text() + ". Overweight.");
-        QVERIFY2(announcer.said.last().contains(" 27.6,"), qPrintable(announcer.said.last())); // 5' 2''
+        QCOMPARE(said, (QStringList{"Height, inches 1''", "Height, inches 2''"}));
+        QTRY_COMPARE_WITH_TIMEOUT(said.size(), 3, 3000);
+        QCOMPARE(said.last(), control<QLabel>(*window, "lblText")->text() + ". Overweight.");
+        QVERIFY2(said.last().contains(" 27.6,"), qPrintable(said.last())); // 5' 2''
         // Typing is not browsing: a result from an edit box is said at once.
         typeInto(control<QLineEdit>(*window, "edteWeight"), "120");
         window->tmCalculateTimer();
-        QCOMPARE(announcer.said.size(), 4);
+        QCOMPARE(said.size(), 4);
     }
 
     // Keyboard users start on the form, and Return presses the focused button.
@@ -226,24 +258,45 @@ class AccessibilityTest : public QObject
         QVERIFY(!window->isVisible());
     }
 
-    // Qt would report the caret and selection of an edit box entered with Tab
-    // before its focus, and a screen reader would then not announce it.
+    // Were the caret and selection of an edit box entered with Tab reported
+    // before its focus, a screen reader would not announce the box.
     void tabIntoAnEditReportsItsFocusFirst()
     {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         if (!QAccessible::isActive())
-            QSKIP("no accessibility backend on this platform");
+            QSKIP("Qt 6.4 hands accessibility events on only to an active bridge (ui_accessibility_events)");
+#endif
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        for (const auto& [page, name] :
+             {std::pair{0, "edteAge"}, std::pair{0, "edteWeight"}, std::pair{1, "edtmAge"},
+              std::pair{1, "edtmWeight"}, std::pair{1, "edtmHeight"}}) {
+            control<QTabWidget>(*window, "pcSystem")->setCurrentIndex(page);
+            auto* edit = control<QLineEdit>(*window, name);
+            edit->setText("150");
+            control<QWidget>(*window, "btnClose")->setFocus();
+            forget();
+            edit->setFocus(Qt::TabFocusReason); // as Tab gives it
+            QTRY_COMPARE(edit->selectedText(), QStringLiteral("150"));
+            const qsizetype focus = seenObjects.indexOf(edit);
+            QVERIFY2(focus >= 0 && seenEvents[focus] == QAccessible::Focus, name);
+            QVERIFY2(seenEvents.mid(focus).contains(QAccessible::TextSelectionChanged), name);
+        }
+    }
+
+    // The box selects its text a moment after Tab; keys typed in that moment
+    // still replace it.
+    void typingAtOnceAfterTabReplacesTheEntry()
+    {
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         auto* weight = control<QLineEdit>(*window, "edteWeight");
         weight->setText("150");
-        control<QWidget>(*window, "edteAge")->setFocus();
-        seenEvents.clear();
-        seenObjects.clear();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QVERIFY(weight->hasFocus());
-        QCOMPARE(weight->selectedText(), QStringLiteral("150")); // Tab still selects the entry
-        const qsizetype focus = seenObjects.indexOf(weight);
-        QVERIFY(focus >= 0);
-        QCOMPARE(seenEvents[focus], QAccessible::Focus);
+        control<QWidget>(*window, "btnClose")->setFocus();
+        weight->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(weight, "70");
+        QCOMPARE(weight->text(), QStringLiteral("70"));
+        QTest::qWait(0);
+        QCOMPARE(weight->text(), QStringLiteral("70"));
+        QVERIFY(!weight->hasSelectedText());
     }
 
     void keyboardReachesLinksAndMenu()

@@ -51,10 +51,7 @@ class FormTest : public QObject
     }
 
   private slots:
-    void initTestCase()
-    {
-        QLocale::setDefault(QLocale::c());
-    }
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
     void init()
     {
         sinceCreation.start();

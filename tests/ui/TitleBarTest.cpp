@@ -2,6 +2,7 @@
 // The title bar the window carries on Wayland, here on the offscreen platform:
 // above the menu, with only the buttons that do something to a fixed-size window.
 #include "TitleBar.h"
+
 #include "WindowHarness.h"
 
 #include <QAbstractButton>
@@ -15,7 +16,8 @@ class TitleBarTest : public QObject
 
     QAbstractButton* button(const QString& name) const
     {
-        for (QAbstractButton* found : window->findChild<QWidget*>("TitleBar")->findChildren<QAbstractButton*>())
+        for (QAbstractButton* found :
+             window->findChild<QWidget*>("TitleBar")->findChildren<QAbstractButton*>())
             if (found->accessibleName() == name)
                 return found;
         return nullptr;

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: MIT
+#include "Announcer.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QComboBox>
+
+Announcer::Announcer(QWidget* parent)
+    : QObject(parent),
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+      notification(new NotificationWidget(parent)),
+#endif
+      quiet(this)
+{
+    setObjectName(QStringLiteral("announcer"));
+    quiet.setSingleShot(true);
+    quiet.setInterval(QuietMs);
+    connect(&quiet, &QTimer::timeout, this, &Announcer::sayPending);
+}
+
+void Announcer::setMessage(const QString& message)
+{
+    if (message == current)
+        return;
+    current = message;
+    if (current.isEmpty()) {
+        spoken.clear();
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        notification->hide(); // nothing stale for a review of the window
+#endif
+    } else if (!quiet.isActive()) {
+        sayPending();
+    }
+}
+
+void Announcer::followList(QComboBox* list)
+{
+    connect(list, &QComboBox::currentIndexChanged, this, [this, list] {
+        quiet.start();
+        // Qt 6.4 and 6.8 report a closed list's new item as a new name and a
+        // selection change without a selected child, of which Orca 43 and 48
+        // say nothing: delete once a Qt reports it as a screen reader speaks
+        // it. From the open list the items speak for themselves.
+        if (list->hasFocus() && !list->view()->isVisible())
+            say(list->accessibleName() + QLatin1Char(' ') + list->currentText(), Interrupt::Yes);
+    });
+}
+
+void Announcer::sayPending()
+{
+    if (current.isEmpty() || current == spoken)
+        return;
+    spoken = current;
+    say(current, Interrupt::No);
+}
+
+void Announcer::say(const QString& text, [[maybe_unused]] Interrupt interrupt)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // From the window: Orca 48 drops a second event of a kind from an ordinary
+    // object within 0.1 s, but never one from a window.
+    QAccessibleAnnouncementEvent event(static_cast<QWidget*>(parent())->window(), text);
+    if (interrupt == Interrupt::Yes)
+        event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+    QAccessible::updateAccessibility(&event);
+#else
+    notification->say(text);
+#endif
+}
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+NotificationWidget::NotificationWidget(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("notification"));
+    setGeometry(0, 0, 0, 0);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+void NotificationWidget::say(const QString& text)
+{
+    // A screen reader speaks a notification when it appears, not when its text changes.
+    hide();
+    setAccessibleName(text);
+    show();
+}
+#endif

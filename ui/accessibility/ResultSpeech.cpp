@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#include "ResultSpeech.h"
+
+#include "BmiBand.h"
+
+namespace kelvaro {
+
+ResultSpeech SpeakResult(const TfrmMainState& state, const QString& sentence, const QString& note)
+{
+    if (!state.FShowResult)
+        return {{}, note};
+    const std::string_view name = BmiBandName(state.FBMI);
+    const QString band = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return {band, sentence + QStringLiteral(". ") + band + QLatin1Char('.')};
+}
+
+} // namespace kelvaro
