@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The main window. How the pieces meet:
-//  - the form (ufrmMain.ui) holds every control, its place and its look;
+//  - the form (ufrmMain.ui) holds every control, its place and its look, and
+//    names the classes that give widgets behaviour of their own (the wrapped
+//    and red labels, pictures, links, lists, edit boxes, status line);
+//  - SetUpApplication() has set up the application once before: Tahoma 8,
+//    the form's style and what assistive technology is told;
 //  - tmCalculate (1 s) and a tab switch run the recalculation cycle of calc/,
 //    which reads the entries through this window's CycleView and leaves the
 //    result in FState;
@@ -8,7 +12,7 @@
 //    balloon and the sentence through this window's BalloonView;
 //  - the links and the menu open the maker's pages in the default browser;
 //  - after each recalculation the announcer tells a screen reader the result
-//    or the red note.
+//    or the red note, as accessibility/ResultSpeech words it.
 #pragma once
 
 #include "BalloonView.h"
