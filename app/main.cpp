@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "ApplicationSetUp.h"
-#include "ufrmMain.h"
+#include "ui/ApplicationSetUp.h"
+#include "ui/ufrmMain.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ApplicationIcon.h"
+#include "assets/ApplicationIcon.h"
 
-#include "IconSizes.h"
+#include "assets/IconSizes.h"
 
 namespace kelvaro {
 

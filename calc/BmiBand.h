@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ExtendedReal.h"
+#include "calc/ExtendedReal.h"
 
 #include <array>
 #include <cstddef>

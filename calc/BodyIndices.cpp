@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "BodyIndices.h"
+#include "calc/BodyIndices.h"
 
-#include "Wrap32.h"
+#include "calc/Wrap32.h"
 
 namespace kelvaro {
 

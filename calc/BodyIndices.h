@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "FormState.h"
+#include "calc/FormState.h"
 
 namespace kelvaro {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Wrap32.h"
+#include "calc/Wrap32.h"
 
 #include <cstdint>
 

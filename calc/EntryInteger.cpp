@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "EntryInteger.h"
+#include "calc/EntryInteger.h"
 
 #include <optional>
 #include <string>

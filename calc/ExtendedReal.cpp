@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ExtendedReal.h"
+#include "calc/ExtendedReal.h"
 
 #include <limits>
 #include <stdexcept>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "RecalculationCycle.h"
+#include "calc/RecalculationCycle.h"
 
-#include "ChartScale.h"
-#include "ResultSentence.h"
-#include "TabCalculation.h"
-#include "Wrap32.h"
+#include "calc/ChartScale.h"
+#include "calc/ResultSentence.h"
+#include "calc/TabCalculation.h"
+#include "calc/Wrap32.h"
 
 #include <stdexcept>
 

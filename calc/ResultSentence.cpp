@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ResultSentence.h"
+#include "calc/ResultSentence.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "TabCalculation.h"
+#include "calc/TabCalculation.h"
 
-#include "BodyIndices.h"
-#include "EntryInteger.h"
-#include "Wrap32.h"
+#include "calc/BodyIndices.h"
+#include "calc/EntryInteger.h"
+#include "calc/Wrap32.h"
 
 namespace kelvaro {
 

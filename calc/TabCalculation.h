@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "EntryView.h"
-#include "FormState.h"
+#include "calc/EntryView.h"
+#include "calc/FormState.h"
 
 namespace kelvaro {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "BalloonAnimation.h"
+#include "display/BalloonAnimation.h"
 
-#include "BalloonGeometry.h"
+#include "display/BalloonGeometry.h"
 
 namespace kelvaro {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "BalloonView.h"
-#include "FormState.h"
+#include "calc/FormState.h"
+#include "display/BalloonView.h"
 
 #include <array>
 

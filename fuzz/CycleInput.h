@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "FakeCycleView.h"
+#include "tests/support/FakeCycleView.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "FakeCycleView.h"
-#include "ReferenceEntryInteger.h"
+#include "fuzz/ReferenceEntryInteger.h"
+#include "tests/support/FakeCycleView.h"
 
 #include <cstdint>
 #include <optional>

@@ -6,9 +6,9 @@
 // to the same value; a byte outside " +-$xX0-9a-fA-F" is always rejected, and
 // up to nine plain digits always read as their decimal value. Leading spaces
 // change nothing; a trailing space spoils any text.
-#include "EntryInteger.h"
-#include "FuzzCheck.h"
-#include "ReferenceEntryInteger.h"
+#include "calc/EntryInteger.h"
+#include "fuzz/FuzzCheck.h"
+#include "fuzz/ReferenceEntryInteger.h"
 
 #include <cstddef>
 #include <cstdint>

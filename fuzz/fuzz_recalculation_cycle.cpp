@@ -25,10 +25,10 @@
 // ranges for the chart at (289, 45); a failure leaves the sentence and the
 // anchor as they were; and running a tab again without changing its entries
 // gives the same outcome.
-#include "CycleInput.h"
-#include "ExpectedEntries.h"
-#include "FuzzCheck.h"
-#include "RecalculationCycle.h"
+#include "calc/RecalculationCycle.h"
+#include "fuzz/CycleInput.h"
+#include "fuzz/ExpectedEntries.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "ApplicationSetUp.h"
+#include "ui/ApplicationSetUp.h"
 
-#include "Accessibility.h"
-#include "ApplicationIcon.h"
-#include "FormStyle.h"
-#include "TahomaFont.h"
+#include "assets/ApplicationIcon.h"
+#include "ui/FormStyle.h"
+#include "ui/TahomaFont.h"
+#include "ui/accessibility/Accessibility.h"
 
 #include <QApplication>
 #include <QFont>

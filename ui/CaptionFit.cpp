@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "CaptionFit.h"
+#include "ui/CaptionFit.h"
 
 #include <QFontMetricsF>
 #include <QLabel>

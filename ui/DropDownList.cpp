@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "DropDownList.h"
+#include "ui/DropDownList.h"
 
 #include <QApplication>
 

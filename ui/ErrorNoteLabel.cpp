@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ErrorNoteLabel.h"
+#include "ui/ErrorNoteLabel.h"
 
 ErrorNoteLabel::ErrorNoteLabel(QWidget* parent) : WrappedLabel(parent)
 {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "WrappedLabel.h"
+#include "ui/WrappedLabel.h"
 
 // A page's note that asks for valid entries: wrapped text in red.
 class ErrorNoteLabel : public WrappedLabel

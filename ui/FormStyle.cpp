@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "FormStyle.h"
+#include "ui/FormStyle.h"
 
 #include <QApplication>
 #include <QStyleFactory>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "LinkLabel.h"
+#include "ui/LinkLabel.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

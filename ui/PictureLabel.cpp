@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "PictureLabel.h"
+#include "ui/PictureLabel.h"
 
-#include "PictureScales.h"
+#include "assets/PictureScales.h"
 
 #include <QEvent>
 #include <cmath>

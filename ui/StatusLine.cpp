@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "StatusLine.h"
+#include "ui/StatusLine.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "TahomaFont.h"
+#include "ui/TahomaFont.h"
 
 #include <QFont>
 #include <QFontDatabase>

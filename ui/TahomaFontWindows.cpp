@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Windows: Tahoma is one of the system's own fonts, so nothing is loaded.
-#include "TahomaFont.h"
+#include "ui/TahomaFont.h"
 
 #include <QFont>
 #include <QFontDatabase>

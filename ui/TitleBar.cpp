@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "TitleBar.h"
+#include "ui/TitleBar.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "WrappedLabel.h"
+#include "ui/WrappedLabel.h"
 
 #include <QEvent>
 #include <QPainter>

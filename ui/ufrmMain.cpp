@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "ufrmMain.h"
+#include "ui/ufrmMain.h"
 
-#include "Announcer.h"
-#include "BalloonAnimation.h"
-#include "CaptionFit.h"
-#include "LinkLabel.h"
-#include "RecalculationCycle.h"
-#include "ResultSpeech.h"
-#include "TitleBar.h"
+#include "calc/RecalculationCycle.h"
+#include "display/BalloonAnimation.h"
+#include "ui/CaptionFit.h"
+#include "ui/LinkLabel.h"
+#include "ui/TitleBar.h"
+#include "ui/accessibility/Announcer.h"
+#include "ui/accessibility/ResultSpeech.h"
 #include "ui_ufrmMain.h"
 
 #include <QApplication>

@@ -15,9 +15,9 @@
 //    or the red note, as accessibility/ResultSpeech words it.
 #pragma once
 
-#include "BalloonView.h"
-#include "EntryView.h"
-#include "FormState.h"
+#include "calc/EntryView.h"
+#include "calc/FormState.h"
+#include "display/BalloonView.h"
 
 #include <QMainWindow>
 #include <QTimer>

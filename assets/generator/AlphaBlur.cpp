@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "AlphaBlur.h"
+#include "assets/generator/AlphaBlur.h"
 
 #include <vector>
 

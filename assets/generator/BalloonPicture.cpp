@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "BalloonPicture.h"
+#include "assets/generator/BalloonPicture.h"
 
-#include "AlphaBlur.h"
-#include "BalloonGeometry.h"
-#include "Canvas.h"
+#include "assets/generator/AlphaBlur.h"
+#include "assets/generator/Canvas.h"
+#include "display/BalloonGeometry.h"
 
 #include <QPainterPath>
 

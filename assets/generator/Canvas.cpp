@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Canvas.h"
+#include "assets/generator/Canvas.h"
 
 #include <QFontMetricsF>
 #include <algorithm>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ChartGeometry.h"
+#include "assets/generator/ChartGeometry.h"
 
-#include "BalloonGeometry.h"
+#include "display/BalloonGeometry.h"
 
 #include <QList>
 #include <set>

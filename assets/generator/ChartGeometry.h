@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ChartScale.h"
+#include "calc/ChartScale.h"
 
 #include <QRect>
 #include <QRegion>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "ChartPicture.h"
+#include "assets/generator/ChartPicture.h"
 
-#include "BmiBand.h"
-#include "Canvas.h"
-#include "ChartGeometry.h"
-#include "Fonts.h"
+#include "assets/generator/Canvas.h"
+#include "assets/generator/ChartGeometry.h"
+#include "assets/generator/Fonts.h"
+#include "calc/BmiBand.h"
 
 #include <QFontMetricsF>
 #include <QPainterPath>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Fonts.h"
+#include "assets/generator/Fonts.h"
 
 #include <QDir>
 #include <QFontDatabase>

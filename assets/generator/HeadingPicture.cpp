@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "HeadingPicture.h"
+#include "assets/generator/HeadingPicture.h"
 
-#include "Canvas.h"
-#include "Fonts.h"
+#include "assets/generator/Canvas.h"
+#include "assets/generator/Fonts.h"
 
 #include <QFontMetricsF>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "IconPicture.h"
+#include "assets/generator/IconPicture.h"
 
-#include "Canvas.h"
+#include "assets/generator/Canvas.h"
 
 #include <QLinearGradient>
 #include <algorithm>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "PictureSet.h"
+#include "assets/generator/PictureSet.h"
 
-#include "BalloonPicture.h"
-#include "ChartPicture.h"
-#include "HeadingPicture.h"
-#include "IconPicture.h"
-#include "IconSizes.h"
-#include "PictureScales.h"
+#include "assets/IconSizes.h"
+#include "assets/PictureScales.h"
+#include "assets/generator/BalloonPicture.h"
+#include "assets/generator/ChartPicture.h"
+#include "assets/generator/HeadingPicture.h"
+#include "assets/generator/IconPicture.h"
 
 namespace kelvaro::assetgen {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // kelvaro_assetgen: draws every picture of the window into a directory.
 // Run through the build's "assets" target, which writes into the source tree.
-#include "Fonts.h"
-#include "PictureScales.h"
-#include "PictureSet.h"
+#include "assets/PictureScales.h"
+#include "assets/generator/Fonts.h"
+#include "assets/generator/PictureSet.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -35,10 +35,9 @@ int main(int argc, char* argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Draws Kelvaro's pictures."));
     parser.addHelpOption();
-    const QCommandLineOption fonts(
-        QStringLiteral("font-dir"),
-        QStringLiteral("Directory holding the Arimo files."), QStringLiteral("dir"),
-        QStringLiteral(KELVARO_ARIMO_DIR));
+    const QCommandLineOption fonts(QStringLiteral("font-dir"),
+                                   QStringLiteral("Directory holding the Arimo files."),
+                                   QStringLiteral("dir"), QStringLiteral(KELVARO_ARIMO_DIR));
     parser.addOption(fonts);
     parser.addPositionalArgument(QStringLiteral("output"),
                                  QStringLiteral("Directory to write the pictures into."));

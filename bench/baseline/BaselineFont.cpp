@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "BaselineFont.h"
+#include "bench/baseline/BaselineFont.h"
 
 #include <QFontDatabase>
 

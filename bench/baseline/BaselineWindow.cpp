@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "BaselineWindow.h"
+#include "bench/baseline/BaselineWindow.h"
 
 #include <QLabel>
 #include <QLayout>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "BaselineFont.h"
-#include "BaselineWindow.h"
+#include "bench/baseline/BaselineFont.h"
+#include "bench/baseline/BaselineWindow.h"
 
 #include <QApplication>
 

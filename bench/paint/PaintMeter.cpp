@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "PaintMeter.h"
+#include "bench/paint/PaintMeter.h"
 
 #include <QApplication>
 #include <QPaintEvent>

@@ -5,12 +5,12 @@
 // Arguments for profiling: the number of ticks (400), then "kelvaro" or
 // "baseline" to drive only that window and print only its figure. Two
 // profiles with different tick counts give the cost of one tick.
-#include "ApplicationSetUp.h"
-#include "BaselineFont.h"
-#include "BaselineWindow.h"
-#include "PaintMeter.h"
-#include "WindowHarness.h"
-#include "ufrmMain.h"
+#include "bench/baseline/BaselineFont.h"
+#include "bench/baseline/BaselineWindow.h"
+#include "bench/paint/PaintMeter.h"
+#include "tests/support/WindowHarness.h"
+#include "ui/ApplicationSetUp.h"
+#include "ui/ufrmMain.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "XScreen.h"
+#include "bench/probe/XScreen.h"
 
 #include <cstdlib>
 #include <cstring>

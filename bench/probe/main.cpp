@@ -5,7 +5,7 @@
 // colour at client pixel (X, Y), then prints the client area's top-left corner
 // on the screen as "X Y". Fails after the given seconds (30). Started next to
 // the program it watches, it times the first paint.
-#include "XScreen.h"
+#include "bench/probe/XScreen.h"
 
 #include <cstdio>
 #include <cstdlib>

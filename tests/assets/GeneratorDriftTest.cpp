@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The committed pictures are what the generator draws: run it and compare
 // every picture pixel for pixel with the committed one.
-#include "ImageCompare.h"
+#include "tests/support/ImageCompare.h"
 
 #include <QDirIterator>
 #include <QImage>

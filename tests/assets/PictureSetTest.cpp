@@ -3,7 +3,7 @@
 // kelvaro_assets, in the format and size the layout assumes, with a twice as
 // large version beside it for 200 % screens. The icon theme's large icon is
 // committed beside them but kept out of the program.
-#include "ApplicationIcon.h"
+#include "assets/ApplicationIcon.h"
 
 #include <QImage>
 #include <QTest>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "BmiBand.h"
+#include "calc/BmiBand.h"
 
 #include <boost/math/special_functions/next.hpp>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "BodyIndices.h"
+#include "calc/BodyIndices.h"
 
 #include <boost/multiprecision/cpp_int.hpp>
 #include <gtest/gtest.h>
@@ -64,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Figures, BodyIndices,
 // Quotients that are exact in binary come out exactly.
 TEST(BodyIndices, ExactQuotientsStayExact)
 {
-    for (const auto& [kg, cm, bmi] : {std::tuple{41, 200, 10.25}, {80, 160, 31.25}, {40, 200, 10.0}, {48, 160, 18.75}}) {
+    for (const auto& [kg, cm, bmi] :
+         {std::tuple{41, 200, 10.25}, {80, 160, 31.25}, {40, 200, 10.0}, {48, 160, 18.75}}) {
         TfrmMainState state;
         state.FWeightKg = kg;
         state.FHeightCm = cm;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Every accepted metric entry, checked against exact integer arithmetic.
-#include "FakeCycleView.h"
-#include "RecalculationCycle.h"
+#include "calc/RecalculationCycle.h"
+#include "tests/support/FakeCycleView.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

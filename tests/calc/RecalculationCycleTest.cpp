@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "RecalculationCycle.h"
+#include "calc/RecalculationCycle.h"
 
-#include "FakeCycleView.h"
+#include "tests/support/FakeCycleView.h"
 
 #include <gtest/gtest.h>
 

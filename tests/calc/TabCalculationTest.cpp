@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "TabCalculation.h"
+#include "calc/TabCalculation.h"
 
-#include "EntryInteger.h"
-#include "FakeCycleView.h"
+#include "calc/EntryInteger.h"
+#include "tests/support/FakeCycleView.h"
 
 #include <gtest/gtest.h>
 #include <string>

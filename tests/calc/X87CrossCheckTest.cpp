@@ -2,9 +2,9 @@
 // A second, independent implementation of the arithmetic: where the hardware's
 // long double is the 80-bit x87 format, every result of the accepted domain
 // must equal what x87 computes, bit for bit.
-#include "BodyIndices.h"
-#include "FakeCycleView.h"
-#include "TabCalculation.h"
+#include "calc/BodyIndices.h"
+#include "calc/TabCalculation.h"
+#include "tests/support/FakeCycleView.h"
 
 #include <charconv>
 #include <cmath>
@@ -31,13 +31,14 @@ long x87Round(long double value)
 std::string x87Digits(long double value)
 {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 17);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 17);
     return {buffer, result.ptr};
 }
 
 class X87CrossCheck : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         if (!LongDoubleIsX87)
@@ -57,15 +58,18 @@ TEST_F(X87CrossCheck, BmiAndBmrOverTheWholeDomain)
             const long double bmi = static_cast<long double>(kg * 10000) / static_cast<long double>(cm * cm);
             ASSERT_EQ(state.FBMI, Extended(bmi)) << kg << " kg " << cm << " cm";
             // The 18 digits the sentence is cut from, against libstdc++'s own conversion.
-            ASSERT_EQ(state.FBMI.str(17, std::ios_base::scientific), x87Digits(bmi)) << kg << " kg " << cm << " cm";
+            ASSERT_EQ(state.FBMI.str(17, std::ios_base::scientific), x87Digits(bmi))
+                << kg << " kg " << cm << " cm";
 
             for (int age = 0; age <= 150; ++age) {
                 const long double man = ((kg * 13.7L + 66) + static_cast<long double>(cm * 5)) - age * 6.8L;
                 const long double woman = ((kg * 9.6L + 655) + cm * 1.8L) - age * 4.7L;
                 kelvaro::ComputeIndices(state, age, true);
-                ASSERT_EQ(state.FBMR, x87Round(man)) << "man " << kg << " kg " << cm << " cm " << age << " years";
+                ASSERT_EQ(state.FBMR, x87Round(man))
+                    << "man " << kg << " kg " << cm << " cm " << age << " years";
                 kelvaro::ComputeIndices(state, age, false);
-                ASSERT_EQ(state.FBMR, x87Round(woman)) << "woman " << kg << " kg " << cm << " cm " << age << " years";
+                ASSERT_EQ(state.FBMR, x87Round(woman))
+                    << "woman " << kg << " kg " << cm << " cm " << age << " years";
             }
         }
     }

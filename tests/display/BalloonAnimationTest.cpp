@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "BalloonAnimation.h"
+#include "display/BalloonAnimation.h"
 
 #include <gtest/gtest.h>
 #include <map>

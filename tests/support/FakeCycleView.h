@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "EntryView.h"
+#include "calc/EntryView.h"
 
 #include <map>
 #include <string>

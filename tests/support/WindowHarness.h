@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ApplicationSetUp.h"
-#include "ufrmMain.h"
+#include "ui/ApplicationSetUp.h"
+#include "ui/ufrmMain.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,9 +2,9 @@
 // Runs at a QT_SCALE_FACTOR of 1.25 to 2 (set by CTest): same layout in
 // device-independent pixels, pictures drawn for the screen's scale, the
 // balloon tip still on the anchor, the window's title bar on the screen.
-#include "ImageCompare.h"
-#include "PictureLabel.h"
-#include "WindowHarness.h"
+#include "tests/support/ImageCompare.h"
+#include "tests/support/WindowHarness.h"
+#include "ui/PictureLabel.h"
 
 #include <QMenuBar>
 #include <QScreen>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ResidentMemory.h"
+#include "tests/ui/ResidentMemory.h"
 
 #include <QFile>
 #include <QList>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ResidentMemory.h"
+#include "tests/ui/ResidentMemory.h"
 
 #include <windows.h>
 // After windows.h, which it needs.

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Two screens of scale 1 and 2 side by side (two-screens.json, set by CTest):
 // the window's pictures follow it from one to the other and back.
-#include "ImageCompare.h"
-#include "PictureScales.h"
-#include "WindowHarness.h"
+#include "assets/PictureScales.h"
+#include "tests/support/ImageCompare.h"
+#include "tests/support/WindowHarness.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Hundreds of thousands of ticks on the real window: memory stays flat and the
 // state at the end is what a fresh window computes from the same entries.
-#include "ResidentMemory.h"
-#include "WindowHarness.h"
+#include "tests/support/WindowHarness.h"
+#include "tests/ui/ResidentMemory.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The title bar the window carries on Wayland, here on the offscreen platform:
 // above the menu, with only the buttons that do something to a fixed-size window.
-#include "TitleBar.h"
+#include "ui/TitleBar.h"
 
-#include "WindowHarness.h"
+#include "tests/support/WindowHarness.h"
 
 #include <QAbstractButton>
 #include <QMenuBar>

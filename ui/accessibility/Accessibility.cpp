@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "Accessibility.h"
+#include "ui/accessibility/Accessibility.h"
 
-#include "AccessibleLink.h"
-#include "AccessibleList.h"
-#include "Announcer.h"
-#include "LinkLabel.h"
+#include "ui/LinkLabel.h"
+#include "ui/accessibility/AccessibleLink.h"
+#include "ui/accessibility/AccessibleList.h"
+#include "ui/accessibility/Announcer.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

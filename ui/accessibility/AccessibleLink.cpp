@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "AccessibleLink.h"
+#include "ui/accessibility/AccessibleLink.h"
 
-#include "LinkLabel.h"
+#include "ui/LinkLabel.h"
 
 #include <QAccessibleWidget>
 

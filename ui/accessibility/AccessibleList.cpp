@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "AccessibleList.h"
+#include "ui/accessibility/AccessibleList.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>

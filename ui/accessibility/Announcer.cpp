@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Announcer.h"
+#include "ui/accessibility/Announcer.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "EntryEdit.h"
+#include "ui/accessibility/EntryEdit.h"
 
 #include <QFocusEvent>
 #include <utility>

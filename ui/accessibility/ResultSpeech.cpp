@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ResultSpeech.h"
+#include "ui/accessibility/ResultSpeech.h"
 
-#include "BmiBand.h"
+#include "calc/BmiBand.h"
 
 namespace kelvaro {
 
