@@ -20,11 +20,17 @@ LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent)
     setTextFormat(Qt::PlainText);
 }
 
+void LinkLabel::activate()
+{
+    emit activated();
+}
+
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);
+    // The release comes to the widget that had the press: one per click.
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit activated();
+        activate();
 }
 
 void LinkLabel::keyPressEvent(QKeyEvent* event)
@@ -33,7 +39,8 @@ void LinkLabel::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        emit activated();
+        if (!event->isAutoRepeat())
+            activate();
         event->accept();
         return;
     default:

@@ -6,13 +6,17 @@
 // A label that acts as a web link: it looks like one (underlined, in the
 // link colour, whatever the desktop's palette), opens on a left click, Return,
 // Enter or Space, and shows a dotted mark while it has the keyboard focus.
-// Its accessible interface (a link with a press action) is in accessibility/.
+// Like a button it opens once per press: a held key's repeats do nothing. Its
+// accessible interface (a link with a press action) is in accessibility/.
 class LinkLabel : public QLabel
 {
     Q_OBJECT
 
   public:
     explicit LinkLabel(QWidget* parent = nullptr);
+
+    // Opens the link as a click does.
+    void activate();
 
   signals:
     void activated();

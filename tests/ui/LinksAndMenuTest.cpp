@@ -81,6 +81,35 @@ class LinksAndMenuTest : public QObject
                                               "https://www.brelloway.com/articles.php"}));
     }
 
+    // A held key repeats, as the platform reports it: presses and releases
+    // marked as repeats between the first press and the last release. The
+    // link opens once, as a button does.
+    void aHeldKeyOpensOnePage_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("Return") << Qt::Key_Return;
+        QTest::newRow("Enter") << Qt::Key_Enter;
+        QTest::newRow("Space") << Qt::Key_Space;
+    }
+    void aHeldKeyOpensOnePage()
+    {
+        QFETCH(Qt::Key, key);
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QLabel* label = link("lblLink1");
+        label->setFocus(Qt::TabFocusReason);
+        const auto send = [label, key](QEvent::Type type, bool repeat) {
+            QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
+            QApplication::sendEvent(label, &event);
+        };
+        send(QEvent::KeyPress, false);
+        for (int repeat = 0; repeat < 5; ++repeat) {
+            send(QEvent::KeyRelease, true);
+            send(QEvent::KeyPress, true);
+        }
+        send(QEvent::KeyRelease, false);
+        QCOMPARE(browser.opened, QStringList{"https://www.brelloway.com/articles.php"});
+    }
+
     // Tab onto a link marks it; the mark goes with the focus.
     void focusedLinkShowsAMark()
     {
