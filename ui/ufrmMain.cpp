@@ -29,6 +29,10 @@ using kelvaro::MaleButton;
 
 namespace {
 
+// Passing a group's unchecked radio buttons takes a focus step each; the
+// form's pairs need one. The bound only ends the walk should focus go round.
+constexpr int MostRadioSteps = 4;
+
 // Hands a page of the maker's site to the desktop's browser and goes on; the outcome is not ours to report.
 void openPage(const QString& path)
 {
@@ -80,8 +84,8 @@ TfrmMain::TfrmMain(QWidget* parent)
     ui->pcSystem->setFocus();
 
     FormCreate();
-    tmCalculate.start(1000);
-    tmAnimation.start(100);
+    tmCalculate.start(kelvaro::tmCalculateInterval);
+    tmAnimation.start(kelvaro::tmAnimationInterval);
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -111,7 +115,7 @@ void TfrmMain::pcSystemChange(int /*index*/)
 // What a screen reader hears of the result is worded in accessibility/ResultSpeech.cpp.
 void TfrmMain::updateSpokenResult()
 {
-    const QLabel* note = TabIndex() == 0 ? ui->lblErrorEnglish : ui->lblErrorMetric;
+    const QLabel* note = TabIndex() == kelvaro::EnglishTabIndex ? ui->lblErrorEnglish : ui->lblErrorMetric;
     const kelvaro::ResultSpeech speech =
         kelvaro::SpeakResult(FState, ui->lblText->text(), note->isHidden() ? QString() : note->text());
     // Recalculated every second: tell assistive technology only about a change.
@@ -178,7 +182,7 @@ bool TfrmMain::focusNextPrevChild(bool next)
     const QWidget* from = focusWidget();
     if (!QMainWindow::focusNextPrevChild(next))
         return false;
-    for (int step = 0; step < 4; ++step) {
+    for (int step = 0; step < MostRadioSteps; ++step) {
         auto* radio = qobject_cast<QRadioButton*>(focusWidget());
         if (!radio || radio->isChecked() || !radio->autoExclusive())
             break;
