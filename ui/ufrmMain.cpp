@@ -8,6 +8,7 @@
 #include "ui/TitleBar.h"
 #include "ui/accessibility/Announcer.h"
 #include "ui/accessibility/ResultSpeech.h"
+#include "ui/desktop/ServerDecorations.h"
 #include "ui_ufrmMain.h"
 
 #include <QApplication>
@@ -52,7 +53,10 @@ TfrmMain::TfrmMain(QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    // A Wayland compositor that offers to frame the window (KWin) does; one that leaves it to us (mutter,
+    // weston) gets our bar.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+        !kelvaro::CompositorDecoratesWindows())
         kelvaro::AddTitleBar(this);
     adjustSize();
     if (const QScreen* screen = this->screen()) {
