@@ -24,5 +24,16 @@ class LinkLabel : public QLabel
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    bool isRepeat(const QKeyEvent& press) const;
+
+    struct KeyRelease
+    {
+        int key = 0;
+        quint64 time = 0;
+    };
+    KeyRelease lastRelease;
 };
