@@ -9,8 +9,6 @@
 
 #ifdef Q_OS_WIN
 #include <windows.h>
-// after windows.h, which it needs
-#include <uiautomationcoreapi.h>
 #endif
 
 namespace {
@@ -43,6 +41,11 @@ void forget()
     seenObjects.clear();
     said.clear();
 }
+
+#ifdef Q_OS_WIN
+// UiaRootObjectId: Debian 12's MinGW header declaring it does not compile as C++.
+constexpr LPARAM UiaRoot = -25;
+#endif
 
 #ifdef KELVARO_NOTIFICATION_WIDGET
 // Qt 6.4 says a notification by its name as it appears. It hands accessibility
@@ -105,7 +108,7 @@ class AccessibilityTest : public QObject
         // root; from then on the bridge is active and hands every event on.
         QWidget asked;
         QVERIFY(showWindow(asked));
-        SendMessageW(reinterpret_cast<HWND>(asked.winId()), WM_GETOBJECT, 0, UiaRootObjectId);
+        SendMessageW(reinterpret_cast<HWND>(asked.winId()), WM_GETOBJECT, 0, UiaRoot);
         QVERIFY(QAccessible::isActive());
 #endif
     }
