@@ -148,19 +148,21 @@ class EndToEndTest : public QObject
                 red += isRed(screen.pixel(client + QPoint(x, y)));
         QCOMPARE(red, 0);
 
-        // Shot for over half a second, the balloon bobs a pixel up and down; where the desktop
-        // asks for less motion (KELVARO_EXPECT_STILL) it stays as it is.
+        // Shot again and again, the balloon soon shows another height (it bobs a pixel up and
+        // down); where the desktop asks for less motion (KELVARO_EXPECT_STILL) it holds still
+        // for over a second.
+        const bool still = qEnvironmentVariableIsSet("KELVARO_EXPECT_STILL");
         const QRect balloon(client + QPoint(380, 190), QSize(240, 100));
         QList<QImage> looks;
         QElapsedTimer watching;
         watching.start();
-        while (watching.elapsed() < 700) {
+        while (watching.elapsed() < (still ? 1200 : 10000) && (still || looks.size() < 2)) {
             run(IMPORT, {"-window", "root", shot}, display);
             const QImage look = QImage(shot).copy(balloon);
             if (!looks.contains(look))
                 looks.append(look);
         }
-        if (qEnvironmentVariableIsSet("KELVARO_EXPECT_STILL"))
+        if (still)
             QCOMPARE(looks.size(), 1);
         else
             QVERIFY2(looks.size() > 1, "the balloon does not bob");

@@ -16,7 +16,7 @@ struct MotionSetting
     bool (*asksForLess)(const QVariant& value);
 };
 
-// KDE's portal hands kdeglobals' entries over as text; the number inside counts.
+// KDE's backend may hand kdeglobals' entries over as text: the number inside counts.
 bool isZero(const QVariant& value)
 {
     bool ok = false;
@@ -25,7 +25,7 @@ bool isZero(const QVariant& value)
 }
 
 const std::array<MotionSetting, 3> motionSettings = {{
-    // 0: no preference, 1: reduced motion (portals from 1.18 on).
+    // 0: no preference, 1: reduced motion (portals newer than Debian 12's 1.16).
     {"org.freedesktop.appearance", "reduced-motion", [](const QVariant& v) { return v.toUInt() == 1; }},
     {"org.gnome.desktop.interface", "enable-animations", [](const QVariant& v) { return !v.toBool(); }},
     // Plasma's animation speed slider at "Instant".
