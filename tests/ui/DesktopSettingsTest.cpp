@@ -4,7 +4,6 @@
 #include "ui/desktop/ReducedMotion.h"
 
 #include <QFontDatabase>
-#include <QMenu>
 #include <QMenuBar>
 #include <QSet>
 #include <QSignalSpy>
