@@ -109,6 +109,32 @@ TEST(BalloonAnimation, BouncesZeroUpZeroDownAndTheTextFollows)
     EXPECT_EQ(state.FBounceIndex, 2);
 }
 
+TEST(BalloonAnimation, HoldsStillAtTheAnchorWhileMotionIsReduced)
+{
+    struct Tick
+    {
+        bool hold;
+        int x;
+        int dy;
+    };
+    // Switched on while up a pixel, held through what would be level and down
+    // while the balloon changes sides, then bobbing again where the cycle is.
+    const Tick ticks[] = {{false, 400, 0}, {false, 400, -1}, {true, 400, 0}, {true, 600, 0},
+                          {true, 600, 0},  {false, 600, -1}, {false, 400, 0}};
+    FakeBalloonView view;
+    TfrmMainState state = shown(400, 210);
+    int n = 0;
+    for (const Tick t : ticks) {
+        state.FHoldStill = t.hold;
+        state.FBalloonX = t.x;
+        tmAnimationTimer(state, view);
+        EXPECT_EQ(tip(view), std::pair(t.x + 1, 210 + t.dy)) << "tick " << n;
+        EXPECT_EQ(view[BalloonPart::imgBaloonLeft].visible, t.x == 400) << "tick " << n;
+        EXPECT_EQ(view[BalloonPart::lblText].top, 210 + t.dy + 13) << "tick " << n;
+        ++n;
+    }
+}
+
 TEST(BalloonAnimation, HiddenTicksHideAllAndKeepTheBounce)
 {
     FakeBalloonView view;
