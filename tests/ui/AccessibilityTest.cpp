@@ -5,7 +5,6 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QMenuBar>
-#include <QPushButton>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -274,15 +273,11 @@ class AccessibilityTest : public QObject
         QCOMPARE(said.size(), 4);
     }
 
-    // Keyboard users start on the form, and Return presses the focused button.
-    void focusStartsOnThePagesAndReturnPressesClose()
+    // Keyboard users start on the form (Return on Close is among the ways out in LinksAndMenuTest).
+    void focusStartsOnThePages()
     {
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         QVERIFY(control<QWidget>(*window, "pcSystem")->hasFocus());
-        auto* close = control<QPushButton>(*window, "btnClose");
-        close->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(close, Qt::Key_Return);
-        QVERIFY(!window->isVisible());
     }
 
     // Were the caret and selection of an edit box entered with Tab reported
@@ -326,15 +321,11 @@ class AccessibilityTest : public QObject
         QVERIFY(!weight->hasSelectedText());
     }
 
-    void keyboardReachesLinksAndMenu()
+    // Tab reaches the links (Alt+F and Alt+H open the menus in LinksAndMenuTest).
+    void tabReachesTheLinks()
     {
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
         for (const char* link : {"lblLink1", "lblLink2", "lblLink3"})
-            QVERIFY(control<QWidget>(*window, link)->focusPolicy() & Qt::TabFocus);
-        QTest::keyClick(window.get(), Qt::Key_H, Qt::AltModifier);
-        QTRY_VERIFY(QApplication::activePopupWidget());
-        QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("Help1"));
-        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            QVERIFY2(control<QWidget>(*window, link)->focusPolicy() & Qt::TabFocus, link);
     }
 };
 
