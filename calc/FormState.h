@@ -16,6 +16,7 @@ struct TfrmMainState
     std::int32_t FBalloonX = 0; // balloon anchor, window client pixels
     std::int32_t FBalloonY = 0;
     std::int32_t FBounceIndex = 0; // 0..3, into BounceOffsets
+    bool FHoldStill = false;       // the desktop asks for less motion: no bounce
     Extended FBMI = 0;             // unrounded
     std::int32_t FBMR = 0;
     std::int32_t FWeightKg = 0;

@@ -29,7 +29,9 @@ void tmAnimationTimer(TfrmMainState& state, BalloonView& view)
     }
 
     // The index only ever comes from this function, but a bad one must not read out of bounds.
-    const int dy = BounceOffsets[static_cast<unsigned>(state.FBounceIndex) % BounceOffsets.size()];
+    const int dy = state.FHoldStill
+                       ? 0
+                       : BounceOffsets[static_cast<unsigned>(state.FBounceIndex) % BounceOffsets.size()];
     view.SetLeft(imgBaloonLeft, state.FBalloonX);
     view.SetTop(imgBaloonLeft, state.FBalloonY + dy);
     view.SetLeft(imgBaloonRight, state.FBalloonX - RightPictureShift);

@@ -16,8 +16,8 @@ inline constexpr std::chrono::milliseconds tmAnimationInterval{100};
 inline constexpr std::array<int, 4> BounceOffsets = {0, -1, 0, 1};
 
 // One animation tick: places the left- or right-tailed balloon so that its tip
-// is at the anchor, moves the sentence into it and advances the bounce; hides
-// all three while there is no result.
+// is at the anchor, moves the sentence into it and advances the bounce (held
+// level while FHoldStill); hides all three while there is no result.
 void tmAnimationTimer(TfrmMainState& state, BalloonView& view);
 
 } // namespace kelvaro

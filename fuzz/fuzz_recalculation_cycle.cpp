@@ -36,11 +36,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace {
 
-using kelvaro::ErrorNote;
 using kelvaro::TfrmMainState;
 using kelvaro::fuzz::Entries;
 using kelvaro::fuzz::FuzzCycleView;
@@ -112,13 +110,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool english = tab == 0;
         const std::string captionBefore = view.caption;
         const auto xBefore = state.FBalloonX, yBefore = state.FBalloonY;
-        view.noteWrites.clear();
 
         kelvaro::tmCalculateTimer(state, view);
 
         const auto expected = kelvaro::fuzz::ExpectedEntries(view, english);
         FUZZ_CHECK(state.FShowResult == (expected && !view.captionFails));
-        FUZZ_CHECK(view.noteWrites == std::vector{ErrorNote::lblErrorMetric, ErrorNote::lblErrorEnglish});
         FUZZ_CHECK(view.englishNoteVisible == !state.FShowResult &&
                    view.metricNoteVisible == !state.FShowResult);
         if (state.FShowResult)

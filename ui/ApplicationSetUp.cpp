@@ -2,12 +2,12 @@
 #include "ui/ApplicationSetUp.h"
 
 #include "assets/ApplicationIcon.h"
+#include "ui/FormFontLock.h"
 #include "ui/FormStyle.h"
 #include "ui/TahomaFont.h"
 #include "ui/accessibility/Accessibility.h"
 
 #include <QApplication>
-#include <QFont>
 
 namespace kelvaro {
 
@@ -21,7 +21,7 @@ void SetUpApplication()
     QApplication::setStyle(new FormStyle);
     // After the style: a new style gives menus and lists the platform theme's
     // fonts again, and an application font replaces them all.
-    QApplication::setFont(QFont(QString::fromLatin1(FormFontFamily), FormFontPointSize));
+    LockFormFont();
     InstallAccessibility();
 }
 

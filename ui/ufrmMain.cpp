@@ -8,6 +8,7 @@
 #include "ui/TitleBar.h"
 #include "ui/accessibility/Announcer.h"
 #include "ui/accessibility/ResultSpeech.h"
+#include "ui/desktop/ReducedMotion.h"
 #include "ui/desktop/ServerDecorations.h"
 #include "ui_ufrmMain.h"
 
@@ -88,6 +89,10 @@ TfrmMain::TfrmMain(QWidget* parent)
     ui->pcSystem->setFocus();
 
     FormCreate();
+    // Held still while the desktop asks for less motion; its answer may come later.
+    ReducedMotion& motion = ReducedMotion::instance();
+    FState.FHoldStill = motion.reduced();
+    connect(&motion, &ReducedMotion::changed, this, [this](bool reduced) { FState.FHoldStill = reduced; });
     tmCalculate.start(kelvaro::tmCalculateInterval);
     tmAnimation.start(kelvaro::tmAnimationInterval);
 }

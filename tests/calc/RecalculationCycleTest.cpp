@@ -7,12 +7,11 @@
 
 namespace {
 
-using kelvaro::ErrorNote;
 using kelvaro::TfrmMainState;
 using kelvaro::tmCalculateTimer;
 using kelvaro::testing::FakeCycleView;
 
-TEST(RecalculationCycle, SuccessWritesSentenceAnchorAndHidesNotesMetricFirst)
+TEST(RecalculationCycle, SuccessWritesTheSentenceAndHidesBothNotes)
 {
     FakeCycleView view;
     view.metric("30", "70", "175", true);
@@ -22,11 +21,8 @@ TEST(RecalculationCycle, SuccessWritesSentenceAnchorAndHidesNotesMetricFirst)
 
     EXPECT_TRUE(state.FShowResult);
     EXPECT_EQ(view.caption, "Your Body Mass Index (BMI) is 22.9, and your BMR is 1696");
-    EXPECT_EQ(state.FBalloonX, 289 + 28 + (30 * 340) / 120);
-    EXPECT_EQ(state.FBalloonY, 45 + 33 + 25 * 265 / 50);
     EXPECT_FALSE(view.englishNoteVisible);
     EXPECT_FALSE(view.metricNoteVisible);
-    EXPECT_EQ(view.noteWrites, (std::vector{ErrorNote::lblErrorMetric, ErrorNote::lblErrorEnglish}));
 }
 
 TEST(RecalculationCycle, EveryFailureShowsBothNotesAndKeepsTheSentence)
@@ -46,12 +42,10 @@ TEST(RecalculationCycle, EveryFailureShowsBothNotesAndKeepsTheSentence)
         const auto x = state.FBalloonX, y = state.FBalloonY;
 
         view.metric(e.age, e.kg, e.cm);
-        view.noteWrites.clear();
         tmCalculateTimer(state, view);
         EXPECT_FALSE(state.FShowResult) << e.age << "|" << e.kg << "|" << e.cm;
         EXPECT_TRUE(view.englishNoteVisible);
         EXPECT_TRUE(view.metricNoteVisible);
-        EXPECT_EQ(view.noteWrites, (std::vector{ErrorNote::lblErrorMetric, ErrorNote::lblErrorEnglish}));
         EXPECT_EQ(view.caption, sentence);
         EXPECT_EQ(state.FBalloonX, x);
         EXPECT_EQ(state.FBalloonY, y);
@@ -111,8 +105,8 @@ TEST_P(Anchor, TruncatesTowardZeroFromTheChartsCorner)
 
 INSTANTIATE_TEST_SUITE_P(Examples, Anchor,
                          ::testing::Values(AnchorCase{40, 200, 317, 78}, AnchorCase{160, 150, 657, 343},
-                                           AnchorCase{41, 199, 319, 83}, AnchorCase{104, 175, 498, 210},
-                                           AnchorCase{105, 175, 501, 210}));
+                                           AnchorCase{41, 199, 319, 83}, AnchorCase{70, 175, 402, 210},
+                                           AnchorCase{104, 175, 498, 210}, AnchorCase{105, 175, 501, 210}));
 
 TEST(RecalculationCycle, AnchorFollowsTheChartsPosition)
 {

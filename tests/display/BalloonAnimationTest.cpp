@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
-#include <vector>
+#include <utility>
 
 namespace {
 
@@ -17,24 +17,19 @@ struct Geometry
     bool visible = false;
 };
 
-// The three widgets as plain values, with the order of visibility changes recorded.
+// The three widgets as plain values.
 struct FakeBalloonView : kelvaro::BalloonView
 {
     std::map<BalloonPart, Geometry> parts{{BalloonPart::imgBaloonLeft, {391, 196}},
                                           {BalloonPart::imgBaloonRight, {391, 124}},
                                           {BalloonPart::lblText, {420, 209}}};
-    std::vector<std::pair<BalloonPart, bool>> visibility;
     int moves = 0;
 
     int Left(BalloonPart p) const override { return parts.at(p).left; }
     int Top(BalloonPart p) const override { return parts.at(p).top; }
     void SetLeft(BalloonPart p, int v) override { parts[p].left = v, ++moves; }
     void SetTop(BalloonPart p, int v) override { parts[p].top = v, ++moves; }
-    void SetVisible(BalloonPart p, bool v) override
-    {
-        parts[p].visible = v;
-        visibility.emplace_back(p, v);
-    }
+    void SetVisible(BalloonPart p, bool v) override { parts[p].visible = v; }
     int imgBaloonLeftWidth() const override { return 195; }
     int ClientWidth() const override { return 715; }
 
@@ -85,15 +80,20 @@ TEST(BalloonAnimation, LeftTailWhileItFitsRightTailAfter)
     }
 }
 
-TEST(BalloonAnimation, ShowsThePictureAfterHidingTheOther)
+TEST(BalloonAnimation, OnePictureShowsAsTheAnchorCrossesSides)
 {
     FakeBalloonView view;
+    // Both pictures start visible: a tick leaves one, whichever side it was on.
+    view.parts[BalloonPart::imgBaloonLeft].visible = view.parts[BalloonPart::imgBaloonRight].visible = true;
     TfrmMainState state = shown(400, 100);
-    tmAnimationTimer(state, view);
-    using P = BalloonPart;
-    EXPECT_EQ(view.visibility,
-              (std::vector<std::pair<P, bool>>{
-                  {P::imgBaloonRight, false}, {P::imgBaloonLeft, true}, {P::lblText, true}}));
+    for (const auto& [x, left] :
+         {std::pair(400, true), std::pair(657, false), std::pair(317, true), std::pair(501, false)}) {
+        state.FBalloonX = x;
+        tmAnimationTimer(state, view);
+        EXPECT_EQ(view[BalloonPart::imgBaloonLeft].visible, left) << x;
+        EXPECT_EQ(view[BalloonPart::imgBaloonRight].visible, !left) << x;
+        EXPECT_TRUE(view[BalloonPart::lblText].visible) << x;
+    }
 }
 
 TEST(BalloonAnimation, BouncesZeroUpZeroDownAndTheTextFollows)
@@ -107,6 +107,32 @@ TEST(BalloonAnimation, BouncesZeroUpZeroDownAndTheTextFollows)
         EXPECT_EQ(view[BalloonPart::lblText].top, 343 + dy + 13);
     }
     EXPECT_EQ(state.FBounceIndex, 2);
+}
+
+TEST(BalloonAnimation, HoldsStillAtTheAnchorWhileMotionIsReduced)
+{
+    struct Tick
+    {
+        bool hold;
+        int x;
+        int dy;
+    };
+    // Switched on while up a pixel, held through what would be level and down
+    // while the balloon changes sides, then bobbing again where the cycle is.
+    const Tick ticks[] = {{false, 400, 0}, {false, 400, -1}, {true, 400, 0}, {true, 600, 0},
+                          {true, 600, 0},  {false, 600, -1}, {false, 400, 0}};
+    FakeBalloonView view;
+    TfrmMainState state = shown(400, 210);
+    int n = 0;
+    for (const Tick t : ticks) {
+        state.FHoldStill = t.hold;
+        state.FBalloonX = t.x;
+        tmAnimationTimer(state, view);
+        EXPECT_EQ(tip(view), std::pair(t.x + 1, 210 + t.dy)) << "tick " << n;
+        EXPECT_EQ(view[BalloonPart::imgBaloonLeft].visible, t.x == 400) << "tick " << n;
+        EXPECT_EQ(view[BalloonPart::lblText].top, 210 + t.dy + 13) << "tick " << n;
+        ++n;
+    }
 }
 
 TEST(BalloonAnimation, HiddenTicksHideAllAndKeepTheBounce)

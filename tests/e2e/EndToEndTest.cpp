@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The built program in Xvfb, typed into with xdotool, judged from a screenshot.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QList>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -100,7 +102,8 @@ class EndToEndTest : public QObject
         // A slow start (a sanitizer build on a busy machine) gets time; a dead program says why.
         QTRY_VERIFY2_WITH_TIMEOUT(
             program.state() != QProcess::Running ||
-                !(window = xdo({"search", "--name", "^Kelvaro$"}).section('\n', 0, 0)).isEmpty(),
+                !(window = xdo({"search", "--onlyvisible", "--name", "^Kelvaro$"}).section('\n', 0, 0))
+                     .isEmpty(),
             "no window titled Kelvaro", 45000);
         QVERIFY2(
             program.state() == QProcess::Running,
@@ -144,6 +147,25 @@ class EndToEndTest : public QObject
             for (int x = 0; x < 289; ++x)
                 red += isRed(screen.pixel(client + QPoint(x, y)));
         QCOMPARE(red, 0);
+
+        // Shot again and again, the balloon soon shows another height (it bobs a pixel up and
+        // down); where the desktop asks for less motion (KELVARO_EXPECT_STILL) it holds still
+        // for over a second.
+        const bool still = qEnvironmentVariableIsSet("KELVARO_EXPECT_STILL");
+        const QRect balloon(client + QPoint(380, 190), QSize(240, 100));
+        QList<QImage> looks;
+        QElapsedTimer watching;
+        watching.start();
+        while (watching.elapsed() < (still ? 1200 : 10000) && (still || looks.size() < 2)) {
+            run(IMPORT, {"-window", "root", shot}, display);
+            const QImage look = QImage(shot).copy(balloon);
+            if (!looks.contains(look))
+                looks.append(look);
+        }
+        if (still)
+            QCOMPARE(looks.size(), 1);
+        else
+            QVERIFY2(looks.size() > 1, "the balloon does not bob");
     }
 };
 

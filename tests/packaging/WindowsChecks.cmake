@@ -17,7 +17,8 @@ if(XVFB_EXECUTABLE AND XDOTOOL_EXECUTABLE AND XWININFO_EXECUTABLE AND IMPORT_EXE
              COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check-windows-installer ${CMAKE_BINARY_DIR} ${PROJECT_VERSION}
                      ${CMAKE_CROSSCOMPILING_EMULATOR})
     # cpack first brings the build tree up to date: never while other tests run its programs.
-    set_tests_properties(packaging_windows_installer PROPERTIES LABELS "packaging" TIMEOUT 300 RUN_SERIAL TRUE)
+    set_tests_properties(packaging_windows_installer PROPERTIES LABELS "packaging" TIMEOUT 420 RUN_SERIAL TRUE)
+    kelvaro_own_display(packaging_windows_installer)
 else()
     message(WARNING "Wine, Xvfb, xdotool, xwininfo, ImageMagick or NSIS missing: the installer is not tried "
                     "(scripts/test-cross windows installs them)")

@@ -5,12 +5,11 @@
 
 #include <map>
 #include <string>
-#include <vector>
 
 namespace kelvaro::testing {
 
 // Plain controls for the calculation: what a test sets, the code reads; what
-// the code writes, the test inspects (including the order of note changes).
+// the code writes, the test inspects.
 struct FakeCycleView : CycleView
 {
     std::map<EditBox, std::string> texts;
@@ -26,7 +25,6 @@ struct FakeCycleView : CycleView
     std::string caption = "BMI";
     bool englishNoteVisible = false;
     bool metricNoteVisible = false;
-    std::vector<ErrorNote> noteWrites;
 
     std::string Text(EditBox box) const override
     {
@@ -48,7 +46,6 @@ struct FakeCycleView : CycleView
     void SetlblTextCaption(std::string_view text) override { caption = text; }
     void SetVisible(ErrorNote note, bool visible) override
     {
-        noteWrites.push_back(note);
         (note == ErrorNote::lblErrorEnglish ? englishNoteVisible : metricNoteVisible) = visible;
     }
 

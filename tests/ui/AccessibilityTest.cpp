@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "tests/support/WindowHarness.h"
+#include "ui/accessibility/Announcer.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QMenuBar>
-#include <QPushButton>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 // Every accessibility event, as a screen reader would get it.
@@ -19,6 +23,15 @@ void record(QAccessibleEvent* event)
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     if (event->type() == QAccessible::Announcement)
         said << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+#elif defined(Q_OS_WIN)
+    // Qt 6.4's UI Automation bridge raises a notification for a value change of
+    // text. A list's own item, which Qt reports so, is not this window's news.
+    if (event->type() == QAccessible::ValueChanged) {
+        const QVariant value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
+        const QAccessibleInterface* face = event->accessibleInterface();
+        if (value.typeId() == QMetaType::QString && face && face->role() != QAccessible::ComboBox)
+            said << value.toString();
+    }
 #endif
 }
 void forget()
@@ -28,7 +41,12 @@ void forget()
     said.clear();
 }
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#ifdef Q_OS_WIN
+// UiaRootObjectId: Debian 12's MinGW header declaring it does not compile as C++.
+constexpr LPARAM UiaRoot = -25;
+#endif
+
+#ifdef KELVARO_NOTIFICATION_WIDGET
 // Qt 6.4 says a notification by its name as it appears. It hands accessibility
 // events on only while a bridge is active, so the appearance is watched here.
 class NotificationLog : public QObject
@@ -81,8 +99,16 @@ class AccessibilityTest : public QObject
             QTRY_VERIFY2(QAccessible::isActive(), "the accessibility bridge did not come up");
         QAccessible::installUpdateHandler(record);
         QAccessible::setActive(true);
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#ifdef KELVARO_NOTIFICATION_WIDGET
         qApp->installEventFilter(new NotificationLog(qApp));
+#endif
+#ifdef Q_OS_WIN
+        // As a screen reader does, a window is asked for its UI Automation
+        // root; from then on the bridge is active and hands every event on.
+        QWidget asked;
+        QVERIFY(showWindow(asked));
+        SendMessageW(reinterpret_cast<HWND>(asked.winId()), WM_GETOBJECT, 0, UiaRoot);
+        QVERIFY(QAccessible::isActive());
 #endif
     }
     void init()
@@ -247,15 +273,11 @@ class AccessibilityTest : public QObject
         QCOMPARE(said.size(), 4);
     }
 
-    // Keyboard users start on the form, and Return presses the focused button.
-    void focusStartsOnThePagesAndReturnPressesClose()
+    // Keyboard users start on the form (Return on Close is among the ways out in LinksAndMenuTest).
+    void focusStartsOnThePages()
     {
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         QVERIFY(control<QWidget>(*window, "pcSystem")->hasFocus());
-        auto* close = control<QPushButton>(*window, "btnClose");
-        close->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(close, Qt::Key_Return);
-        QVERIFY(!window->isVisible());
     }
 
     // Were the caret and selection of an edit box entered with Tab reported
@@ -299,15 +321,11 @@ class AccessibilityTest : public QObject
         QVERIFY(!weight->hasSelectedText());
     }
 
-    void keyboardReachesLinksAndMenu()
+    // Tab reaches the links (Alt+F and Alt+H open the menus in LinksAndMenuTest).
+    void tabReachesTheLinks()
     {
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
         for (const char* link : {"lblLink1", "lblLink2", "lblLink3"})
-            QVERIFY(control<QWidget>(*window, link)->focusPolicy() & Qt::TabFocus);
-        QTest::keyClick(window.get(), Qt::Key_H, Qt::AltModifier);
-        QTRY_VERIFY(QApplication::activePopupWidget());
-        QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("Help1"));
-        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            QVERIFY2(control<QWidget>(*window, link)->focusPolicy() & Qt::TabFocus, link);
     }
 };
 

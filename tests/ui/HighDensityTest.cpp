@@ -2,7 +2,6 @@
 // Runs at a QT_SCALE_FACTOR of 1.25 to 2 (set by CTest): same layout in
 // device-independent pixels, pictures drawn for the screen's scale, the
 // balloon tip still on the anchor, the window's title bar on the screen.
-#include "tests/support/ImageCompare.h"
 #include "tests/support/WindowHarness.h"
 #include "ui/PictureLabel.h"
 
@@ -32,12 +31,13 @@ class HighDensityTest : public QObject
             {"Image2", "heading-manage-your-weight", {225, 31}},
             {"Image3", "heading-view-bmi-graph", {177, 31}}};
         for (const auto& [name, file, size] : pictures) {
+            // Its own picture at the screen's scale (which file that is, pictureForScale says).
             const QPixmap pixmap = control<QLabel>(window, name)->pixmap();
+            const QPixmap expected = PictureLabel::forScale(
+                QStringLiteral(":/assets/%1.png").arg(QLatin1String(file)), size, scale);
             QCOMPARE(pixmap.devicePixelRatio(), scale);
-            // The very file drawn for this scale, not another one resampled.
-            const QImage drawn(QStringLiteral(":/assets/%1@%2x.png").arg(QLatin1String(file)).arg(scale));
-            QCOMPARE(pixmap.size(), drawn.size());
-            QVERIFY2(WithinOneStep(pixmap.toImage(), drawn), name);
+            QCOMPARE(pixmap.size(), expected.size());
+            QVERIFY2(pixmap.toImage() == expected.toImage(), name);
             QCOMPARE(control<QLabel>(window, name)->size(), size);
         }
 
@@ -74,7 +74,7 @@ class HighDensityTest : public QObject
     }
 
     // Any scale gets a picture of exactly its device size; the scales the
-    // pictures are drawn for get the drawn file itself.
+    // pictures are drawn for get the drawn file itself, not another one resampled.
     void pictureForScale_data()
     {
         QTest::addColumn<double>("scale");

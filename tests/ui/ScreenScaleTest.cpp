@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Two screens of scale 1 and 2 side by side (two-screens.json, set by CTest):
 // the window's pictures follow it from one to the other and back.
-#include "assets/PictureScales.h"
-#include "tests/support/ImageCompare.h"
 #include "tests/support/WindowHarness.h"
+#include "ui/PictureLabel.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -34,10 +33,10 @@ class ScreenScaleTest : public QObject
                 if (path.isEmpty())
                     continue;
                 ++pictures;
-                // The very file drawn for this scale, not another one enlarged.
+                // Taken again for the new scale (which file that is, HighDensityTest says).
                 const QPixmap picture = label->pixmap();
                 QCOMPARE(picture.devicePixelRatio(), scale);
-                QVERIFY2(WithinOneStep(picture.toImage(), QImage(kelvaro::ScaledPicturePath(path, scale))),
+                QVERIFY2(picture.toImage() == PictureLabel::forScale(path, label->size(), scale).toImage(),
                          qPrintable(QStringLiteral("%1 at %2x").arg(label->objectName()).arg(scale)));
             }
             QVERIFY(pictures > 0);

@@ -20,7 +20,7 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
     // Asked while the list is still being built, before it has its name.
     if (className == QLatin1String("QComboBox") && !static_cast<QComboBox*>(object)->isEditable())
         return kelvaro::NewAccessibleList(static_cast<QComboBox*>(object));
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#ifdef KELVARO_NOTIFICATION_WIDGET
     // Delete with Qt 6.4, with the notification itself.
     if (className == QLatin1String("QWidget"))
         if (auto* notification = dynamic_cast<NotificationWidget*>(object))

@@ -7,7 +7,7 @@
 
 Announcer::Announcer(QWidget* parent)
     : QObject(parent),
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#ifdef KELVARO_NOTIFICATION_WIDGET
       notification(new NotificationWidget(parent)),
 #endif
       quiet(this)
@@ -25,7 +25,7 @@ void Announcer::setMessage(const QString& message)
     current = message;
     if (current.isEmpty()) {
         spoken.clear();
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#ifdef KELVARO_NOTIFICATION_WIDGET
         notification->hide(); // nothing stale for a review of the window
 #endif
     } else if (!quiet.isActive()) {
@@ -57,19 +57,25 @@ void Announcer::sayPending()
 
 void Announcer::say(const QString& text, [[maybe_unused]] Interrupt interrupt)
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // From the window: Orca 48 drops a second event of a kind from an ordinary
-    // object within 0.1 s, but never one from a window.
-    QAccessibleAnnouncementEvent event(static_cast<QWidget*>(parent())->window(), text);
+    // object within 0.1 s, but never one from a window; and on Windows the
+    // window is the element a screen reader knows by its handle.
+    [[maybe_unused]] QWidget* window = static_cast<QWidget*>(parent())->window();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(window, text);
     if (interrupt == Interrupt::Yes)
         event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+    QAccessible::updateAccessibility(&event);
+#elif defined(Q_OS_WIN)
+    // Said as the most recent news (ImportantMostRecent), interrupting or not.
+    QAccessibleValueChangeEvent event(window, text);
     QAccessible::updateAccessibility(&event);
 #else
     notification->say(text);
 #endif
 }
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#ifdef KELVARO_NOTIFICATION_WIDGET
 NotificationWidget::NotificationWidget(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("notification"));

@@ -8,9 +8,15 @@
 
 class QComboBox;
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-// Qt 6.4 has no announcement event: a widget of no size with the Notification
-// role, shown afresh with the text as its name, is spoken. Delete with Qt 6.4.
+// Qt 6.4 has no announcement event. Its Windows bridge turns a value change of
+// text into a notification (UiaRaiseNotificationEvent); elsewhere a widget of
+// no size with the Notification role, shown afresh with the text as its name,
+// is spoken. Delete with Qt 6.4.
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0) && !defined(Q_OS_WIN)
+#define KELVARO_NOTIFICATION_WIDGET
+#endif
+
+#ifdef KELVARO_NOTIFICATION_WIDGET
 class NotificationWidget : public QWidget
 {
   public:
@@ -49,7 +55,7 @@ class Announcer : public QObject
     void sayPending();
     void say(const QString& text, Interrupt interrupt);
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#ifdef KELVARO_NOTIFICATION_WIDGET
     NotificationWidget* notification;
 #endif
     QString current;

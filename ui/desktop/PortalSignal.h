@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QDBusMessage>
 #include <QDBusVariant>
 #include <QObject>
 #include <QVariant>
@@ -27,9 +28,15 @@ class PortalSignal : public QObject
     using QObject::QObject;
 
   public slots:
-    void settingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value)
+    // The whole message: QtDBus (6.4, measured) refuses to connect a slot that
+    // takes the value as a QDBusVariant, and says nothing.
+    void settingChanged(const QDBusMessage& message)
     {
-        emit changed(nameSpace, key, kelvaro::PlainValue(value.variant()));
+        const QVariantList arguments = message.arguments();
+        if (arguments.size() != 3)
+            return;
+        emit changed(arguments.at(0).toString(), arguments.at(1).toString(),
+                     kelvaro::PlainValue(arguments.at(2)));
     }
 
   signals:

@@ -53,7 +53,7 @@ SettingsPortal::SettingsPortal(QObject* parent) : QObject(parent)
     auto* receiver = new PortalSignal(this);
     connect(receiver, &PortalSignal::changed, this, &SettingsPortal::store);
     bus.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), receiver,
-                SLOT(settingChanged(QString, QString, QDBusVariant)));
+                SLOT(settingChanged(QDBusMessage)));
 #endif
 }
 

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+namespace kelvaro {
+
+// Makes the form's font (TahomaFont.h) the application's, menus and open lists
+// included, and makes it so again whenever something replaces it: a platform
+// theme may set its own font after start-up (qt6ct does), and the window is
+// laid out in pixels for this one. A desktop asks for larger text through its
+// scale instead (Xft.dpi, the screen's scale factor), which scales the whole
+// window. Call once, after the style is set.
+void LockFormFont();
+
+} // namespace kelvaro
