@@ -21,11 +21,14 @@ class EntryView
     virtual bool Checked(MaleButton button) const = 0;
 };
 
+// pcSystem's tab of English units; the other one is metric.
+inline constexpr int EnglishTabIndex = 0;
+
 // What the recalculation cycle reads and writes beyond the entries.
 class CycleView : public EntryView
 {
   public:
-    virtual int TabIndex() const = 0; // of pcSystem: 0 is the English tab
+    virtual int TabIndex() const = 0; // of pcSystem
     virtual int imgTableLeft() const = 0;
     virtual int imgTableTop() const = 0;
     virtual std::string DecimalSeparator() const = 0; // UTF-8, usually "." or ","

@@ -14,7 +14,8 @@ void tmCalculateTimer(TfrmMainState& state, CycleView& view) noexcept
 {
     state.FShowResult = false;
     try {
-        const bool ok = view.TabIndex() == 0 ? CalculateEnglish(state, view) : CalculateMetric(state, view);
+        const bool ok =
+            view.TabIndex() == EnglishTabIndex ? CalculateEnglish(state, view) : CalculateMetric(state, view);
         if (!ok) // a failed range check ends the run in the one handler below, like every other failure
             throw std::runtime_error("");
         view.SetlblTextCaption(ResultSentence(state.FBMI, state.FBMR, view.DecimalSeparator()));

@@ -4,7 +4,12 @@
 #include "calc/EntryView.h"
 #include "calc/FormState.h"
 
+#include <chrono>
+
 namespace kelvaro {
+
+// How often tmCalculate runs the cycle.
+inline constexpr std::chrono::milliseconds tmCalculateInterval{1000};
 
 // One recalculation of the visible tab: on success the sentence goes into
 // lblText, the balloon anchor is set and the red notes hidden; on any failure

@@ -13,6 +13,8 @@ using namespace balloon_geometry;
 constexpr int RightPictureShift = RightTip.x - LeftTip.x;
 // The left-tailed balloon is used while it ends this far inside the window.
 constexpr int RightMargin = 20;
+// After the last offset the bounce starts again.
+constexpr int LastBounce = static_cast<int>(BounceOffsets.size()) - 1;
 
 } // namespace
 
@@ -48,7 +50,7 @@ void tmAnimationTimer(TfrmMainState& state, BalloonView& view)
     }
     view.SetVisible(lblText, true);
 
-    state.FBounceIndex = state.FBounceIndex >= 3 ? 0 : state.FBounceIndex + 1;
+    state.FBounceIndex = state.FBounceIndex >= LastBounce ? 0 : state.FBounceIndex + 1;
 }
 
 } // namespace kelvaro

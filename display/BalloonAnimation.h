@@ -5,8 +5,12 @@
 #include "display/BalloonView.h"
 
 #include <array>
+#include <chrono>
 
 namespace kelvaro {
+
+// How often tmAnimation runs the tick: one bob takes BounceOffsets.size() ticks.
+inline constexpr std::chrono::milliseconds tmAnimationInterval{100};
 
 // One bob of the balloon: level, up a pixel, level, down a pixel.
 inline constexpr std::array<int, 4> BounceOffsets = {0, -1, 0, 1};

@@ -20,11 +20,17 @@ LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent)
     setTextFormat(Qt::PlainText);
 }
 
+void LinkLabel::activate()
+{
+    emit activated();
+}
+
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);
+    // The release comes to the widget that had the press: one per click.
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit activated();
+        activate();
 }
 
 void LinkLabel::keyPressEvent(QKeyEvent* event)
@@ -33,12 +39,30 @@ void LinkLabel::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        emit activated();
+        if (!isRepeat(*event))
+            activate();
         event->accept();
         return;
     default:
         QLabel::keyPressEvent(event);
     }
+}
+
+void LinkLabel::keyReleaseEvent(QKeyEvent* event)
+{
+    lastRelease = {event->key(), event->timestamp()};
+    QLabel::keyReleaseEvent(event);
+}
+
+bool LinkLabel::isRepeat(const QKeyEvent& press) const
+{
+    // X11 repeats a held key as a release and a press of the same time. Qt
+    // 6.4's xcb plugin marks the pair a repeat only when the press has already
+    // arrived as it handles the release, and while the window paints it mostly
+    // has not (seen under Xvfb): the time tells it then. Re-test on a new Qt
+    // by holding Return on a link under X11 with only isAutoRepeat() here.
+    return press.isAutoRepeat() || (press.timestamp() != 0 && press.key() == lastRelease.key &&
+                                    press.timestamp() == lastRelease.time);
 }
 
 void LinkLabel::paintEvent(QPaintEvent* event)

@@ -6,7 +6,8 @@
 // A label that acts as a web link: it looks like one (underlined, in the
 // link colour, whatever the desktop's palette), opens on a left click, Return,
 // Enter or Space, and shows a dotted mark while it has the keyboard focus.
-// Its accessible interface (a link with a press action) is in accessibility/.
+// Like a button it opens once per press: a held key's repeats do nothing. Its
+// accessible interface (a link with a press action) is in accessibility/.
 class LinkLabel : public QLabel
 {
     Q_OBJECT
@@ -14,11 +15,25 @@ class LinkLabel : public QLabel
   public:
     explicit LinkLabel(QWidget* parent = nullptr);
 
+    // Opens the link as a click does.
+    void activate();
+
   signals:
     void activated();
 
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    bool isRepeat(const QKeyEvent& press) const;
+
+    struct KeyRelease
+    {
+        int key = 0;
+        quint64 time = 0;
+    };
+    KeyRelease lastRelease;
 };

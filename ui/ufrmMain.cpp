@@ -9,6 +9,7 @@
 #include "ui/accessibility/Announcer.h"
 #include "ui/accessibility/ResultSpeech.h"
 #include "ui/desktop/ReducedMotion.h"
+#include "ui/desktop/ServerDecorations.h"
 #include "ui_ufrmMain.h"
 
 #include <QApplication>
@@ -30,6 +31,10 @@ using kelvaro::MaleButton;
 
 namespace {
 
+// Passing a group's unchecked radio buttons takes a focus step each; the
+// form's pairs need one. The bound only ends the walk should focus go round.
+constexpr int MostRadioSteps = 4;
+
 // Hands a page of the maker's site to the desktop's browser and goes on; the outcome is not ours to report.
 void openPage(const QString& path)
 {
@@ -49,7 +54,10 @@ TfrmMain::TfrmMain(QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    // A Wayland compositor that offers to frame the window (KWin) does; one that leaves it to us (mutter,
+    // weston) gets our bar.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+        !kelvaro::CompositorDecoratesWindows())
         kelvaro::AddTitleBar(this);
     adjustSize();
     if (const QScreen* screen = this->screen()) {
@@ -85,8 +93,8 @@ TfrmMain::TfrmMain(QWidget* parent)
     ReducedMotion& motion = ReducedMotion::instance();
     FState.FHoldStill = motion.reduced();
     connect(&motion, &ReducedMotion::changed, this, [this](bool reduced) { FState.FHoldStill = reduced; });
-    tmCalculate.start(1000);
-    tmAnimation.start(100);
+    tmCalculate.start(kelvaro::tmCalculateInterval);
+    tmAnimation.start(kelvaro::tmAnimationInterval);
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -116,7 +124,7 @@ void TfrmMain::pcSystemChange(int /*index*/)
 // What a screen reader hears of the result is worded in accessibility/ResultSpeech.cpp.
 void TfrmMain::updateSpokenResult()
 {
-    const QLabel* note = TabIndex() == 0 ? ui->lblErrorEnglish : ui->lblErrorMetric;
+    const QLabel* note = TabIndex() == kelvaro::EnglishTabIndex ? ui->lblErrorEnglish : ui->lblErrorMetric;
     const kelvaro::ResultSpeech speech =
         kelvaro::SpeakResult(FState, ui->lblText->text(), note->isHidden() ? QString() : note->text());
     // Recalculated every second: tell assistive technology only about a change.
@@ -183,7 +191,7 @@ bool TfrmMain::focusNextPrevChild(bool next)
     const QWidget* from = focusWidget();
     if (!QMainWindow::focusNextPrevChild(next))
         return false;
-    for (int step = 0; step < 4; ++step) {
+    for (int step = 0; step < MostRadioSteps; ++step) {
         auto* radio = qobject_cast<QRadioButton*>(focusWidget());
         if (!radio || radio->isChecked() || !radio->autoExclusive())
             break;

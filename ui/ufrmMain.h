@@ -5,10 +5,10 @@
 //    and red labels, pictures, links, lists, edit boxes, status line);
 //  - SetUpApplication() has set up the application once before: Tahoma 8,
 //    the form's style and what assistive technology is told;
-//  - tmCalculate (1 s) and a tab switch run the recalculation cycle of calc/,
+//  - tmCalculate and a tab switch run the recalculation cycle of calc/,
 //    which reads the entries through this window's CycleView and leaves the
 //    result in FState;
-//  - tmAnimation (100 ms) runs the balloon tick of display/, which places the
+//  - tmAnimation runs the balloon tick of display/, which places the
 //    balloon and the sentence through this window's BalloonView;
 //  - the links and the menu open the maker's pages in the default browser;
 //  - after each recalculation the announcer tells a screen reader the result

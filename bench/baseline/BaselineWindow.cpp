@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "bench/baseline/BaselineWindow.h"
 
+#include "calc/RecalculationCycle.h"
+#include "display/BalloonAnimation.h"
+
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -8,13 +11,10 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
-#include <array>
 
 namespace bench {
 
 namespace {
-
-constexpr std::array<int, 4> Bounce{0, -1, 0, 1};
 
 QLabel* picture(QWidget* parent, const QRect& geometry, const QString& path)
 {
@@ -63,8 +63,9 @@ BaselineWindow::BaselineWindow(QWidget* parent) : QMainWindow(parent), calculati
 
     connect(&calculation_, &QTimer::timeout, this, &BaselineWindow::calculationTick);
     connect(&animation_, &QTimer::timeout, this, &BaselineWindow::animationTick);
-    calculation_.start(1000);
-    animation_.start(100);
+    // Kelvaro's own timers.
+    calculation_.start(kelvaro::tmCalculateInterval);
+    animation_.start(kelvaro::tmAnimationInterval);
 }
 
 void BaselineWindow::stopTimers()
@@ -78,8 +79,8 @@ void BaselineWindow::calculationTick() {}
 
 void BaselineWindow::animationTick()
 {
-    balloon_->move(BalloonAnchor + QPoint(0, Bounce[bounce_]));
-    bounce_ = (bounce_ + 1) % static_cast<int>(Bounce.size());
+    balloon_->move(BalloonAnchor + QPoint(0, kelvaro::BounceOffsets[bounce_]));
+    bounce_ = (bounce_ + 1) % static_cast<int>(kelvaro::BounceOffsets.size());
 }
 
 } // namespace bench

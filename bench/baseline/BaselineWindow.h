@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The yardstick: a bare Qt Widgets window of Kelvaro's shape. Same client size,
 // flags, font, menu, status bar, page control, chart and one translucent
-// balloon picture bobbing over the chart on a 100 ms timer, next to an idle
-// 1000 ms timer. Nothing else, so what Kelvaro costs beyond it is its own.
+// balloon picture bobbing over the chart on the balloon's timer, next to an idle
+// timer of the recalculation's interval. Nothing else, so what Kelvaro costs beyond it is its own.
 #pragma once
 
 #include <QMainWindow>

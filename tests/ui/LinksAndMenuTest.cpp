@@ -81,6 +81,49 @@ class LinksAndMenuTest : public QObject
                                               "https://www.brelloway.com/articles.php"}));
     }
 
+    // A held key repeats: between the first press and the last release come
+    // presses and releases that Qt marks as repeats, or on X11, where Qt may
+    // miss that, pairs of a release and a press of the same time. The link
+    // opens once per press, as a button does; two presses open it twice.
+    void aHeldKeyOpensOnePage_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("Return") << Qt::Key_Return << true;
+        QTest::newRow("Enter") << Qt::Key_Enter << true;
+        QTest::newRow("Space") << Qt::Key_Space << true;
+        QTest::newRow("Return, repeats unmarked") << Qt::Key_Return << false;
+    }
+    void aHeldKeyOpensOnePage()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(bool, marked);
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QLabel* label = link("lblLink1");
+        label->setFocus(Qt::TabFocusReason);
+        quint64 time = 1000;
+        const auto send = [label, key, &time](QEvent::Type type, bool repeat) {
+            QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
+            event.setTimestamp(time);
+            QApplication::sendEvent(label, &event);
+        };
+        const auto hold = [&] {
+            send(QEvent::KeyPress, false);
+            for (int repeat = 0; repeat < 5; ++repeat) {
+                time += 40;
+                send(QEvent::KeyRelease, marked);
+                send(QEvent::KeyPress, marked);
+            }
+            time += 40;
+            send(QEvent::KeyRelease, false);
+            time += 40;
+        };
+        hold();
+        QCOMPARE(browser.opened, QStringList{"https://www.brelloway.com/articles.php"});
+        hold();
+        QCOMPARE(browser.opened.size(), 2);
+    }
+
     // Tab onto a link marks it; the mark goes with the focus.
     void focusedLinkShowsAMark()
     {

@@ -9,7 +9,9 @@
 //    closed list moves to;
 //  - the form's edit boxes are EntryEdits, which report their focus before
 //    the text they select on Tab.
-// A workaround names the Qt version it is for and sits behind QT_VERSION_CHECK.
+// A workaround names the Qt versions it is known for: where a Qt version does
+// the job itself it sits behind QT_VERSION_CHECK; where no Qt yet does, its
+// comment names the versions tried and how to re-test it on a new one.
 #pragma once
 
 namespace kelvaro {

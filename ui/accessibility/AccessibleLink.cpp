@@ -24,7 +24,7 @@ class AccessibleLink : public QAccessibleWidget
     void doAction(const QString& name) override
     {
         if (name == pressAction())
-            emit link()->activated();
+            link()->activate();
         else
             QAccessibleWidget::doAction(name);
     }

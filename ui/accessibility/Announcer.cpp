@@ -39,8 +39,9 @@ void Announcer::followList(QComboBox* list)
         quiet.start();
         // Qt 6.4 and 6.8 report a closed list's new item as a new name and a
         // selection change without a selected child, of which Orca 43 and 48
-        // say nothing: delete once a Qt reports it as a screen reader speaks
-        // it. From the open list the items speak for themselves.
+        // say nothing. On a new Qt, re-test without this line: if Orca says
+        // the item on Down in a closed list (a11y_orca_speaks, there expected
+        // as news), delete it. From the open list the items speak for themselves.
         if (list->hasFocus() && !list->view()->isVisible())
             say(list->accessibleName() + QLatin1Char(' ') + list->currentText(), Interrupt::Yes);
     });

@@ -10,6 +10,10 @@
 // focused already, and says nothing of it (Orca 43 does so). The selection
 // follows in the next turn of the event loop, or at once when input comes
 // first, so typing still replaces the text.
+// No Qt tried yet reports the focus first (6.4 and 6.8 were). On a new Qt,
+// re-test with focusInEvent handing every event straight to QLineEdit: if
+// tabIntoAnEditReportsItsFocusFirst (ui_accessibility_events) and
+// a11y_orca_speaks pass, the form's edit boxes can be plain QLineEdits.
 class EntryEdit : public QLineEdit
 {
     Q_OBJECT
