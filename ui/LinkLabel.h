@@ -4,8 +4,9 @@
 #include <QLabel>
 
 // A label that acts as a web link: it looks like one (underlined, in the
-// link colour, whatever the desktop's palette), opens on a left click, Return,
-// Enter or Space, and shows a dotted mark while it has the keyboard focus.
+// form's link colour, QPalette::Link), opens on a left click, Return, Enter or
+// Space, and while it has the keyboard focus shows reversed: the text in the
+// ground's colour on the link colour.
 // Its accessible interface (a link with a press action) is in accessibility/.
 class LinkLabel : public QLabel
 {

@@ -8,6 +8,7 @@
 #include "ui/TitleBar.h"
 #include "ui/accessibility/Announcer.h"
 #include "ui/accessibility/ResultSpeech.h"
+#include "ui/scheme/DesktopScheme.h"
 #include "ui_ufrmMain.h"
 
 #include <QApplication>
@@ -41,6 +42,8 @@ TfrmMain::TfrmMain(QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::frmMain>()), tmCalculate(this), tmAnimation(this)
 {
     ui->setupUi(this);
+    // The form's ground, links and notes in the desktop's colour scheme.
+    DesktopScheme::follow(this);
     announcer = new Announcer(centralWidget());
     kelvaro::FitCaptions(centralWidget());
 
@@ -160,6 +163,16 @@ void TfrmMain::Exit1Click()
 void TfrmMain::Visitthewebsite1Click()
 {
     openPage({});
+}
+
+void TfrmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+#ifndef Q_OS_WIN
+    // Linux desktops mark the focus from the start; Windows only after a key.
+    // Showing a window clears the mark's flag, so it is set here.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+#endif
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
