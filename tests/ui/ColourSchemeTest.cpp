@@ -237,9 +237,14 @@ class ColourSchemeTest : public QObject
     // At start the page row has the focus, and shows it.
     void focusShowsFromTheStart()
     {
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
         QVERIFY(widget("pcSystem")->hasFocus());
 #ifndef Q_OS_WIN
         QVERIFY(window->testAttribute(Qt::WA_KeyboardFocusChange));
+        auto* tabBar = control<QTabWidget>(*window, "pcSystem")->findChild<QTabBar*>();
+        const QImage marked = tabBar->grab().toImage();
+        widget("btnClose")->setFocus();
+        QVERIFY(tabBar->grab().toImage() != marked);
 #endif
     }
 
