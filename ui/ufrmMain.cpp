@@ -165,16 +165,6 @@ void TfrmMain::Visitthewebsite1Click()
     openPage({});
 }
 
-void TfrmMain::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-#ifndef Q_OS_WIN
-    // Linux desktops mark the focus from the start; Windows only after a key.
-    // Showing a window clears the mark's flag, so it is set here.
-    setAttribute(Qt::WA_KeyboardFocusChange);
-#endif
-}
-
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (isLink(watched) && event->type() == QEvent::Enter)

@@ -53,7 +53,6 @@ class TfrmMain : public QMainWindow, private kelvaro::CycleView, private kelvaro
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
-    void showEvent(QShowEvent* event) override;
 
   private:
     void FormCreate();
