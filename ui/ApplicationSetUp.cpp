@@ -6,6 +6,7 @@
 #include "ui/FormStyle.h"
 #include "ui/TahomaFont.h"
 #include "ui/accessibility/Accessibility.h"
+#include "ui/scheme/DesktopScheme.h"
 
 #include <QApplication>
 
@@ -19,6 +20,8 @@ void SetUpApplication()
     QApplication::setWindowIcon(ApplicationIcon());
     EnsureTahoma();
     QApplication::setStyle(new FormStyle);
+    // The colour scheme's palette over the style's, followed from here on.
+    DesktopScheme::instance();
     // After the style: a new style gives menus and lists the platform theme's
     // fonts again, and an application font replaces them all.
     LockFormFont();

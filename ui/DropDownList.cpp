@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "ui/DropDownList.h"
 
-#include <QApplication>
+#include "ui/scheme/PanelGround.h"
 
 DropDownList::DropDownList(QWidget* parent) : QComboBox(parent)
 {
     // Drawn in the desktop's colours, as a control of its own, not in the page's white.
-    QPalette panel;
-    panel.setBrush(QPalette::Window, QApplication::palette(this).window());
-    setPalette(panel);
+    kelvaro::FollowPanelGround(this);
     connect(model(), &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex&, int first, int last) { applyItemHeight(first, last); });
 }

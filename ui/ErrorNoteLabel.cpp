@@ -3,8 +3,6 @@
 
 ErrorNoteLabel::ErrorNoteLabel(QWidget* parent) : WrappedLabel(parent)
 {
-    // Only the text colour is set; everything else still comes from the page.
-    QPalette red;
-    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    setPalette(red);
+    // The note's colour is the form's, for the scheme in force (ui/scheme/).
+    setForegroundRole(QPalette::BrightText);
 }

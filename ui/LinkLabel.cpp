@@ -4,8 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <QStyleOption>
 
 LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent)
 {
@@ -13,9 +12,8 @@ LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent)
     QFont underlined;
     underlined.setUnderline(true);
     setFont(underlined);
-    QPalette link;
-    link.setColor(QPalette::WindowText, QColor(102, 0, 221));
-    setPalette(link);
+    // The link colour is the form's, for the scheme in force (ui/scheme/).
+    setForegroundRole(QPalette::Link);
     setFocusPolicy(Qt::StrongFocus);
     setTextFormat(Qt::PlainText);
 }
@@ -67,13 +65,19 @@ bool LinkLabel::isRepeat(const QKeyEvent& press) const
 
 void LinkLabel::paintEvent(QPaintEvent* event)
 {
-    QLabel::paintEvent(event);
-    if (!hasFocus())
-        return;
-    // The label is exactly as tall as its text: the mark goes round its edge.
-    QStylePainter painter(this);
-    QStyleOptionFocusRect option;
+    QStyleOption option;
     option.initFrom(this);
-    option.backgroundColor = palette().color(backgroundRole());
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    // Shown once the keyboard moves the focus, as the style shows it on other controls.
+    if (!hasFocus() || !(option.state & QStyle::State_KeyboardFocusChange)) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // The label is exactly as tall as its text, so a line round it would
+    // touch the letters: the mark is the link reversed, its colour under the
+    // text in the ground's colour, as far apart as the link is from the ground.
+    QPainter painter(this);
+    painter.fillRect(rect(), option.palette.color(foregroundRole()));
+    option.palette.setColor(foregroundRole(), option.palette.color(backgroundRole()));
+    style()->drawItemText(&painter, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()),
+                          option.palette, isEnabled(), text(), foregroundRole());
 }

@@ -4,10 +4,11 @@
 #include <QLabel>
 
 // A label that acts as a web link: it looks like one (underlined, in the
-// link colour, whatever the desktop's palette), opens on a left click, Return,
-// Enter or Space, and shows a dotted mark while it has the keyboard focus.
-// Like a button it opens once per press: a held key's repeats do nothing. Its
-// accessible interface (a link with a press action) is in accessibility/.
+// form's link colour, QPalette::Link), opens on a left click, Return, Enter or
+// Space, and while it has the keyboard focus shows reversed: the text in the
+// ground's colour on the link colour. Like a button it opens once per press: a
+// held key's repeats do nothing. Its accessible interface (a link with a press
+// action) is in accessibility/.
 class LinkLabel : public QLabel
 {
     Q_OBJECT

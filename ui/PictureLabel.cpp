@@ -2,8 +2,10 @@
 #include "ui/PictureLabel.h"
 
 #include "assets/PictureScales.h"
+#include "ui/scheme/ColourScheme.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <cmath>
 
 QPixmap PictureLabel::forScale(const QString& path, QSize size, qreal scale)
@@ -32,7 +34,10 @@ void PictureLabel::setPicture(const QString& picture)
 void PictureLabel::load()
 {
     loadedScale = devicePixelRatioF();
-    setPixmap(path.isEmpty() ? QPixmap() : forScale(path, size(), loadedScale));
+    loadedFolder = kelvaro::PictureFolder(palette());
+    const QFileInfo file(path);
+    const QString drawn = file.path() + QLatin1Char('/') + loadedFolder + file.fileName();
+    setPixmap(path.isEmpty() ? QPixmap() : forScale(drawn, size(), loadedScale));
 }
 
 bool PictureLabel::event(QEvent* event)
@@ -44,7 +49,8 @@ bool PictureLabel::event(QEvent* event)
     // screen. Delete with Qt 6.4.
     const bool newScale = event->type() == QEvent::ScreenChangeInternal;
 #endif
-    if (newScale && !qFuzzyCompare(devicePixelRatioF(), loadedScale))
+    if ((newScale && !qFuzzyCompare(devicePixelRatioF(), loadedScale)) ||
+        (event->type() == QEvent::PaletteChange && kelvaro::PictureFolder(palette()) != loadedFolder))
         load();
     return QLabel::event(event);
 }

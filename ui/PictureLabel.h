@@ -5,9 +5,10 @@
 
 // A label that shows one of the program's pictures, named by its "picture"
 // property (":/assets/chart.png"), in the file drawn for the label's screen
-// scale. When the scale changes (the window moved to a screen of another
+// scale and for the ground under it (light or dark, ui/scheme/). When either
+// changes (a new colour scheme; the window moved to a screen of another
 // scale, or its screen's scale changed) it takes the picture again; Qt redraws
-// text at a new scale by itself, but not a pixmap.
+// text by itself, but not a pixmap.
 class PictureLabel : public QLabel
 {
     Q_OBJECT
@@ -31,4 +32,5 @@ class PictureLabel : public QLabel
 
     QString path;
     qreal loadedScale = 0;
+    QString loadedFolder;
 };

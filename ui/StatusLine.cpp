@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/StatusLine.h"
 
-#include <QApplication>
+#include "ui/scheme/PanelGround.h"
+
 #include <QLabel>
 
 StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent), line(new QLabel(this))
@@ -12,9 +13,7 @@ StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent), line(new QLabel(th
     // the whole bar, of which the bar's layout gives the label the middle.
     line->setContentsMargins(4, 0, 0, 1);
     addPermanentWidget(line, 1);
-    QPalette panel;
-    panel.setBrush(QPalette::Window, QApplication::palette(this).window());
-    setPalette(panel);
+    kelvaro::FollowPanelGround(this);
 }
 
 QString StatusLine::text() const

@@ -10,6 +10,7 @@
 #include "ui/accessibility/ResultSpeech.h"
 #include "ui/desktop/ReducedMotion.h"
 #include "ui/desktop/ServerDecorations.h"
+#include "ui/scheme/DesktopScheme.h"
 #include "ui_ufrmMain.h"
 
 #include <QApplication>
@@ -47,6 +48,8 @@ TfrmMain::TfrmMain(QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::frmMain>()), tmCalculate(this), tmAnimation(this)
 {
     ui->setupUi(this);
+    // The form's ground, links and notes in the desktop's colour scheme.
+    DesktopScheme::follow(this);
     announcer = new Announcer(centralWidget());
     kelvaro::FitCaptions(centralWidget());
 

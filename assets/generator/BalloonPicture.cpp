@@ -14,8 +14,6 @@ namespace {
 using namespace kelvaro::balloon_geometry;
 
 constexpr QSize PictureSize{Width, Height};
-const QColor BodyFill(255, 255, 255, 204);
-const QColor Outline(72, 67, 45);
 constexpr int ShadowPeakAlpha = 84;
 
 // The body's outline runs through the pixel centres of columns 6..182 and
@@ -40,7 +38,7 @@ QPainterPath LeftOutline()
 // Lies to the lower right of the body and stays off the rows above it.
 QImage Shadow(qreal scale)
 {
-    QImage mask = MakeCanvas(PictureSize, scale, Background::Transparent);
+    QImage mask = MakeCanvas(PictureSize, scale, Qt::transparent);
     {
         QPainter painter(&mask);
         PreparePainter(painter, scale);
@@ -50,7 +48,7 @@ QImage Shadow(qreal scale)
                                 CornerRadius);
     }
     BlurShadowMask(mask, qRound(2 * scale));
-    QImage shadow = MakeCanvas(PictureSize, scale, Background::Transparent);
+    QImage shadow = MakeCanvas(PictureSize, scale, Qt::transparent);
     QPainter painter(&shadow);
     painter.setOpacity(ShadowPeakAlpha / 255.0);
     painter.drawImage(0, 0, mask);
@@ -59,9 +57,9 @@ QImage Shadow(qreal scale)
 
 // The body and tail of the left picture: either its drawing or an opaque
 // silhouette of it.
-QImage LeftBody(qreal scale, bool silhouette)
+QImage LeftBody(qreal scale, bool silhouette, const PictureLook& look)
 {
-    QImage image = MakeCanvas(PictureSize, scale, Background::Transparent);
+    QImage image = MakeCanvas(PictureSize, scale, Qt::transparent);
     QPainter painter(&image);
     PreparePainter(painter, scale);
     const QPainterPath outline = LeftOutline();
@@ -69,21 +67,21 @@ QImage LeftBody(qreal scale, bool silhouette)
         painter.fillPath(outline, Qt::black);
         return image;
     }
-    painter.fillPath(outline, BodyFill);
-    QPen pen(Outline, 1.0);
+    painter.fillPath(outline, look.balloonFill);
+    QPen pen(look.balloonOutline, 1.0);
     pen.setJoinStyle(Qt::RoundJoin);
     painter.strokePath(outline, pen);
     // The tip marks the anchor, so it is drawn solid whatever the anti-aliasing made of it.
-    painter.fillRect(QRectF(LeftTip.x, LeftTip.y, 1.0, 1.0), Outline);
+    painter.fillRect(QRectF(LeftTip.x, LeftTip.y, 1.0, 1.0), look.balloonOutline);
     return image;
 }
 
 } // namespace
 
-QImage RenderBalloon(TailCorner corner, qreal scale)
+QImage RenderBalloon(TailCorner corner, qreal scale, const PictureLook& look)
 {
-    QImage body = LeftBody(scale, false);
-    QImage silhouette = LeftBody(scale, true);
+    QImage body = LeftBody(scale, false, look);
+    QImage silhouette = LeftBody(scale, true, look);
     QPoint offset(0, 0);
     if (corner == TailCorner::Right) {
         // Mirroring the pixels, not the outline, keeps the two pictures exact
@@ -95,7 +93,7 @@ QImage RenderBalloon(TailCorner corner, qreal scale)
 
     QImage image = Shadow(scale);
     QPainter painter(&image);
-    // Cut the shadow away under the body, so the body stays exactly white at
+    // Cut the shadow away under the body, so the body stays exactly its fill at
     // 80 % opacity instead of darkening where the shadow lies.
     painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
     painter.drawImage(offset, silhouette);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "assets/generator/PictureLook.h"
+
 #include <QImage>
 
 namespace kelvaro::assetgen {
@@ -12,6 +14,6 @@ enum class TailCorner { Left, Right };
 // A translucent white speech balloon of the size BalloonGeometry.h gives, its
 // shadow always to the lower right; the right picture mirrors the left one's
 // body and tail.
-QImage RenderBalloon(TailCorner corner, qreal scale);
+QImage RenderBalloon(TailCorner corner, qreal scale, const PictureLook& look);
 
 } // namespace kelvaro::assetgen

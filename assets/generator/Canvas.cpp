@@ -9,12 +9,12 @@
 
 namespace kelvaro::assetgen {
 
-QImage MakeCanvas(QSize logicalSize, qreal scale, Background background)
+QImage MakeCanvas(QSize logicalSize, qreal scale, const QColor& ground)
 {
-    const bool alpha = background == Background::Transparent;
+    const bool alpha = ground.alpha() < 255;
     QImage image((QSizeF(logicalSize) * scale).toSize(),
                  alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    image.fill(alpha ? Qt::transparent : Qt::white);
+    image.fill(ground);
     return image;
 }
 
@@ -41,7 +41,7 @@ InkRows TextInkRows(const QFont& font, const QString& text, qreal scale)
 {
     const int em = font.pixelSize();
     const QSize room(int(std::ceil(QFontMetricsF(font).horizontalAdvance(text))) + 2 * em, 4 * em);
-    QImage image = MakeCanvas(room, scale, Background::Transparent);
+    QImage image = MakeCanvas(room, scale, Qt::transparent);
     const int baselineRow = qRound(2 * em * scale);
     {
         QPainter painter(&image);

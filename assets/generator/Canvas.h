@@ -10,13 +10,12 @@
 
 namespace kelvaro::assetgen {
 
-enum class Background { White, Transparent };
-
 // An image of logicalSize × scale pixels (rounded as Qt rounds a picture's
-// size at that scale): white and 24-bit, or transparent with alpha.
+// size at that scale), filled with the ground: 24-bit for an opaque ground,
+// with alpha for a transparent one.
 // Everything is drawn in logical (1x) coordinates; the painter scales, so a
 // picture for 150 % is drawn, not resampled.
-QImage MakeCanvas(QSize logicalSize, qreal scale, Background background);
+QImage MakeCanvas(QSize logicalSize, qreal scale, const QColor& ground);
 void PreparePainter(QPainter& painter, qreal scale);
 
 // Fills the rectangle moved onto whole device pixels, at least one wide and

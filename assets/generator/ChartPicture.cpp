@@ -24,20 +24,11 @@ namespace {
 using namespace chart;
 using kelvaro::BmiBands;
 
-// How the chart shows each of BmiBands, whose bounds and names the window
-// uses for a result as well.
-struct BandLook
-{
-    QColor fill;
-    const char* bmiLine;
-};
-
-const std::array<BandLook, BmiBands.size()> BandLooks{{
-    {QColor(255, 255, 255), "BMI <18.5"},
-    {QColor(248, 244, 147), "BMI18.5-25"},
-    {QColor(252, 214, 144), "BMI 25-30"},
-    {QColor(245, 157, 146), "BMI >30"},
-}};
+// The second caption line of each of BmiBands, whose bounds and names the
+// window uses for a result as well; their fills are the look's.
+constexpr std::array<const char*, BmiBands.size()> BmiLines{"BMI <18.5", "BMI18.5-25", "BMI 25-30",
+                                                            "BMI >30"};
+static_assert(std::tuple_size_v<decltype(PictureLook::bands)> == BmiBands.size());
 
 QString BandName(std::size_t band)
 {
@@ -47,11 +38,6 @@ QString BandName(std::size_t band)
 // Light constant-BMI curves between the band edges.
 constexpr std::array GuideBmis{12.5, 15.0, 20.5, 22.5, 27.5, 32.5, 35.0, 37.5,
                                40.0, 45.0, 50.0, 55.0, 60.0, 65.0, 70.0};
-
-const QColor FrameColour(72, 72, 72);
-const QColor GridColour(178, 178, 178);
-const QColor GuideColour(0, 0, 0, 46);
-const QColor TextColour(0, 0, 0);
 
 // The captions' row, about y 65 to 82.
 constexpr double WordBaseline = 73.0;
@@ -122,7 +108,7 @@ std::vector<PlacedText> Captions()
     for (std::size_t i = 0; i < BmiBands.size(); ++i) {
         for (const auto& [font, text, baseline] :
              {std::tuple{word, BandName(i), WordBaseline},
-              std::tuple{small, QString::fromLatin1(BandLooks[i].bmiLine), BmiLineBaseline}}) {
+              std::tuple{small, QString::fromLatin1(BmiLines[i]), BmiLineBaseline}}) {
             const QRectF ink = QFontMetricsF(font).tightBoundingRect(text).translated(0, baseline);
             const auto [left, right] = BandRoom(i, ink.top(), ink.bottom());
             PlacedText line =
@@ -144,29 +130,29 @@ QRegion CaptionFree(const std::vector<PlacedText>& captions)
     return clip;
 }
 
-void PaintBands(QPainter& painter)
+void PaintBands(QPainter& painter, const PictureLook& look)
 {
     painter.save();
     painter.setClipRect(Interior);
     painter.setPen(Qt::NoPen);
-    painter.fillRect(Interior, BandLooks[0].fill);
+    painter.fillRect(Interior, look.bands[0]);
     for (std::size_t i = 1; i < BmiBands.size(); ++i) {
         QPainterPath area = Curve(BmiBands[i].from);
         const double beyond = Interior.right() + 10.0;
         area.lineTo(beyond, area.currentPosition().y());
         area.lineTo(beyond, Interior.top() - 1.0);
         area.closeSubpath();
-        painter.setBrush(BandLooks[i].fill);
+        painter.setBrush(look.bands[i]);
         painter.drawPath(area);
     }
     painter.restore();
 }
 
-void PaintGuides(QPainter& painter, const QRegion& clip)
+void PaintGuides(QPainter& painter, const QRegion& clip, const PictureLook& look)
 {
     painter.save();
     painter.setClipRegion(clip);
-    QPen pen(GuideColour, 1.0);
+    QPen pen(look.guide, 1.0);
     pen.setDashPattern({3.0, 3.0});
     pen.setCapStyle(Qt::FlatCap);
     painter.setPen(pen);
@@ -176,26 +162,26 @@ void PaintGuides(QPainter& painter, const QRegion& clip)
     painter.restore();
 }
 
-void PaintGrid(QPainter& painter, const QRegion& clip)
+void PaintGrid(QPainter& painter, const QRegion& clip, const PictureLook& look)
 {
     painter.save();
     painter.setClipRegion(clip);
     for (const int y : MetreGridRows)
-        FillOnDevicePixels(painter, QRectF(FrameLeft, y, FrameRight - FrameLeft, 1), GridColour);
+        FillOnDevicePixels(painter, QRectF(FrameLeft, y, FrameRight - FrameLeft, 1), look.grid);
     // Solid, so the grid never reads like the dashed guides; a tip on a column shows its grey.
     for (const int x : KgGridColumns)
-        FillOnDevicePixels(painter, QRectF(x, FrameTop, 1, FrameBottom - FrameTop), GridColour);
+        FillOnDevicePixels(painter, QRectF(x, FrameTop, 1, FrameBottom - FrameTop), look.grid);
     painter.restore();
 }
 
-void PaintFrame(QPainter& painter)
+void PaintFrame(QPainter& painter, const PictureLook& look)
 {
     const double width = FrameRight - FrameLeft + 1;
     const double height = FrameBottom - FrameTop + 1;
     for (const QRectF& edge :
          {QRectF(FrameLeft, FrameTop, width, 1), QRectF(FrameLeft, FrameBottom, width, 1),
           QRectF(FrameLeft, FrameTop, 1, height), QRectF(FrameRight, FrameTop, 1, height)})
-        FillOnDevicePixels(painter, edge, FrameColour);
+        FillOnDevicePixels(painter, edge, look.frame);
 }
 
 // Text written vertically along the plot's middle, reading upward at the left
@@ -253,13 +239,13 @@ KilogramBaselines PlaceKilogramRows(const QFont& label, const QStringList& numbe
     return {numberBaseline, titleBaseline};
 }
 
-void PaintScales(QPainter& painter, qreal scale)
+void PaintScales(QPainter& painter, qreal scale, const PictureLook& look)
 {
     const QFont label = PictureFont(Face::SansNarrow, 10);
     const QFont& title = label;
     const QRectF picture(QPointF(0, 0), QSizeF(PictureSize));
     const double plotCentreX = (FrameLeft + FrameRight + 1) / 2.0;
-    painter.setPen(TextColour);
+    painter.setPen(look.chartText);
     std::vector<PlacedText> texts;
 
     // Kilograms under the frame, pounds above it.
@@ -277,7 +263,7 @@ void PaintScales(QPainter& painter, qreal scale)
     for (int pounds = 90; pounds <= 350; pounds += 20) {
         const double x = GridXForKg(pounds * 0.45359237) + 0.5;
         texts.push_back(CentredAt(label, QString::number(pounds), x, 26.0));
-        FillOnDevicePixels(painter, QRectF(std::floor(x), FrameTop - 3, 1, 3), FrameColour);
+        FillOnDevicePixels(painter, QRectF(std::floor(x), FrameTop - 3, 1, 3), look.frame);
     }
 
     for (const PlacedText& text : texts) {
@@ -315,21 +301,21 @@ void PaintScales(QPainter& painter, qreal scale)
 
 } // namespace
 
-QImage RenderChart(qreal scale)
+QImage RenderChart(qreal scale, const PictureLook& look)
 {
-    QImage image = MakeCanvas(PictureSize, scale, Background::White);
+    QImage image = MakeCanvas(PictureSize, scale, look.ground);
     QPainter painter(&image);
     PreparePainter(painter, scale);
     const std::vector<PlacedText> captions = Captions();
     const QRegion captionFree = CaptionFree(captions);
-    PaintBands(painter);
-    PaintGuides(painter, captionFree - AnchorPixels());
-    PaintGrid(painter, captionFree);
-    PaintFrame(painter);
-    painter.setPen(TextColour);
+    PaintBands(painter, look);
+    PaintGuides(painter, captionFree - AnchorPixels(), look);
+    PaintGrid(painter, captionFree, look);
+    PaintFrame(painter, look);
+    painter.setPen(look.chartText);
     for (const PlacedText& caption : captions)
         Draw(painter, caption);
-    PaintScales(painter, scale);
+    PaintScales(painter, scale, look);
     return image;
 }
 

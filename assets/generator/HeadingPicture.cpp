@@ -10,29 +10,26 @@ namespace kelvaro::assetgen {
 
 namespace {
 
-const QColor Slate(53, 69, 93);
-const QColor BadgeFill(221, 229, 239);
-const QColor BadgeRing(128, 147, 175);
 constexpr double TextLeft = 35.0;
 
 } // namespace
 
-QImage RenderHeading(QSize size, int step, const QString& text, qreal scale)
+QImage RenderHeading(QSize size, int step, const QString& text, qreal scale, const PictureLook& look)
 {
-    QImage image = MakeCanvas(size, scale, Background::White);
+    QImage image = MakeCanvas(size, scale, look.ground);
     QPainter painter(&image);
     PreparePainter(painter, scale);
     const double middle = size.height() / 2.0;
 
-    painter.setPen(QPen(BadgeRing, 2.0));
-    painter.setBrush(BadgeFill);
+    painter.setPen(QPen(look.badgeRing, 2.0));
+    painter.setBrush(look.badgeFill);
     painter.drawEllipse(QPointF(15.5, middle), 13.0, 13.0);
 
     const QFont numberFont = PictureFont(Face::Sans, 17, true);
     const QString number = QString::number(step);
     const QRectF numberInk = QFontMetricsF(numberFont).tightBoundingRect(number);
     painter.setFont(numberFont);
-    painter.setPen(Slate);
+    painter.setPen(look.headingText);
     painter.drawText(QPointF(15.5 - numberInk.center().x(), middle - numberInk.center().y()), number);
 
     const QFont textFont = PictureFont(Face::Sans, 19);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "assets/generator/PictureLook.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -8,6 +10,6 @@
 namespace kelvaro::assetgen {
 
 // A step heading: a round badge with the step number, then the heading text.
-QImage RenderHeading(QSize size, int step, const QString& text, qreal scale);
+QImage RenderHeading(QSize size, int step, const QString& text, qreal scale, const PictureLook& look);
 
 } // namespace kelvaro::assetgen

@@ -23,7 +23,7 @@ const QColor HubShine(150, 150, 155);
 
 QImage RenderIcon(int size, qreal scale)
 {
-    QImage image = MakeCanvas(QSize(size, size), scale, Background::Transparent);
+    QImage image = MakeCanvas(QSize(size, size), scale, Qt::transparent);
     QPainter painter(&image);
     PreparePainter(painter, scale);
     const double s = size;

@@ -31,15 +31,21 @@ class PictureSetTest : public QObject
         QTest::addColumn<bool>("compiled");
         // The window's pictures for every desktop scale step, the icon at 2x for the window manager.
         const QList<double> window{1.25, 1.5, 1.75, 2.0};
-        QTest::newRow("chart") << "chart.png" << QSize(400, 333) << false << window << true;
-        QTest::newRow("balloon left") << "balloon-left.png" << QSize(195, 66) << true << window << true;
-        QTest::newRow("balloon right") << "balloon-right.png" << QSize(195, 66) << true << window << true;
-        QTest::newRow("heading 1") << "heading-enter-your-data.png" << QSize(174, 31) << false << window
-                                   << true;
-        QTest::newRow("heading 2") << "heading-view-bmi-graph.png" << QSize(177, 31) << false << window
-                                   << true;
-        QTest::newRow("heading 3") << "heading-manage-your-weight.png" << QSize(225, 31) << false << window
-                                   << true;
+        // Each in the light set and in the dark one, for the dark colour scheme.
+        for (const QString& folder : {QString(), QStringLiteral("dark/")}) {
+            const auto row = [&folder](const char* name) -> QTestData& {
+                return QTest::addRow("%s%s", qPrintable(folder), name);
+            };
+            row("chart") << folder + "chart.png" << QSize(400, 333) << false << window << true;
+            row("balloon left") << folder + "balloon-left.png" << QSize(195, 66) << true << window << true;
+            row("balloon right") << folder + "balloon-right.png" << QSize(195, 66) << true << window << true;
+            row("heading 1") << folder + "heading-enter-your-data.png" << QSize(174, 31) << false << window
+                             << true;
+            row("heading 2") << folder + "heading-view-bmi-graph.png" << QSize(177, 31) << false << window
+                             << true;
+            row("heading 3") << folder + "heading-manage-your-weight.png" << QSize(225, 31) << false << window
+                             << true;
+        }
         for (const int s : {16, 24, 32, 48, 256}) {
             const bool windowIcon = s < 256;
             QTest::addRow("icon %d", s) << QStringLiteral("icon/kelvaro-%1.png").arg(s) << QSize(s, s) << true

@@ -155,7 +155,7 @@ class LinksAndMenuTest : public QObject
             QApplication::sendEvent(label, &leave);
             QCOMPARE(label->cursor().shape(), Qt::ArrowCursor);
         }
-        QCOMPARE(link("lblLink1")->palette().color(QPalette::WindowText), QColor(102, 0, 221));
+        QCOMPARE(link("lblLink1")->palette().color(link("lblLink1")->foregroundRole()), QColor(102, 0, 221));
         QVERIFY(link("lblLink1")->font().underline());
     }
 

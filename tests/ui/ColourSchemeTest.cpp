@@ -1,0 +1,253 @@
+// SPDX-License-Identifier: MIT
+// The window in each colour scheme the desktop may ask for, as a person sees
+// it: every text readable on its own ground, the window all light or all
+// dark, the pictures drawn for its ground, and a visible mark on a focused link.
+#include "ui/scheme/ColourScheme.h"
+
+#include "tests/support/WindowHarness.h"
+#include "ui/scheme/DesktopScheme.h"
+
+#include <QHash>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabBar>
+
+using kelvaro::ColourScheme;
+using kelvaro::ContrastRatio;
+
+namespace {
+
+const QString appearance = QStringLiteral("org.freedesktop.appearance");
+
+// How the desktop asks: a palette of its own, or the Settings portal.
+enum class Ask { Nothing, DarkPalette, HighContrastPalette, PortalDark, PortalContrast };
+
+QPalette WhiteOnBlack()
+{
+    QPalette palette(Qt::white, Qt::black, Qt::white, Qt::white, Qt::white, Qt::white, Qt::white, Qt::black,
+                     Qt::black);
+    palette.setColor(QPalette::Link, QColor(0, 0, 255)); // unreadable on black: text colour instead
+    palette.setColor(QPalette::Highlight, QColor(0, 255, 255));
+    palette.setColor(QPalette::HighlightedText, Qt::black);
+    return palette;
+}
+
+QPalette DimDark()
+{
+    QPalette palette(QColor(220, 220, 220), QColor(50, 50, 50), QColor(80, 80, 80), QColor(20, 20, 20),
+                     QColor(40, 40, 40), QColor(220, 220, 220), Qt::white, QColor(35, 35, 35),
+                     QColor(50, 50, 50));
+    return palette;
+}
+
+void SetPortal(const QString& key, uint value)
+{
+    DesktopScheme::instance().portalSettingChanged(appearance, key, value);
+}
+
+// The ground of an area is its commonest colour; its ink the colour farthest from it.
+struct Reading
+{
+    QColor ground;
+    double contrast;
+};
+
+Reading Read(const QImage& image, const QRect& area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb ground = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most)
+            std::tie(ground, most) = std::pair(it.key(), it.value());
+    double contrast = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        contrast = std::max(contrast, ContrastRatio(QColor(it.key()), QColor(ground)));
+    return {QColor(ground), contrast};
+}
+
+bool IsDarkColour(const QColor& colour)
+{
+    return ContrastRatio(colour, Qt::black) < ContrastRatio(colour, Qt::white);
+}
+
+} // namespace
+
+class ColourSchemeTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TfrmMain> window;
+
+    QWidget* widget(const char* name) const { return control<QWidget>(*window, name); }
+    QRect area(const QWidget* part) const
+    {
+        return QRect(part->mapTo(window.get(), QPoint(0, 0)), part->size());
+    }
+
+    void ask(Ask how)
+    {
+        switch (how) {
+        case Ask::Nothing:
+            break;
+        case Ask::DarkPalette:
+            QApplication::setPalette(DimDark());
+            break;
+        case Ask::HighContrastPalette:
+            QApplication::setPalette(WhiteOnBlack());
+            break;
+        case Ask::PortalDark:
+            SetPortal(QStringLiteral("color-scheme"), 1);
+            break;
+        case Ask::PortalContrast:
+            SetPortal(QStringLiteral("contrast"), 1);
+            break;
+        }
+    }
+
+    // The window as a person reads it: with the result of 30 years, 70 kg and
+    // 175 cm on the Metric page, then with the red note for 300 cm.
+    std::pair<QImage, QImage> resultAndNote()
+    {
+        control<QTabWidget>(*window, "pcSystem")->setCurrentWidget(widget("tsMetric"));
+        typeInto(control<QLineEdit>(*window, "edtmAge"), QStringLiteral("30"));
+        typeInto(control<QLineEdit>(*window, "edtmWeight"), QStringLiteral("70"));
+        typeInto(control<QLineEdit>(*window, "edtmHeight"), QStringLiteral("175"));
+        window->tmCalculateTimer();
+        [&] { QTRY_VERIFY(widget("lblText")->isVisible()); }();
+        const QImage result = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        typeInto(control<QLineEdit>(*window, "edtmHeight"), QStringLiteral("300"));
+        window->tmCalculateTimer();
+        return {result, window->grab().toImage().convertToFormat(QImage::Format_RGB32)};
+    }
+
+  private slots:
+    void init()
+    {
+        window = std::make_unique<TfrmMain>();
+        QVERIFY(showWindow(*window));
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        SetPortal(QStringLiteral("color-scheme"), 0);
+        SetPortal(QStringLiteral("contrast"), 0);
+        QApplication::setPalette(QPalette());
+        QTRY_COMPARE(DesktopScheme::instance().scheme(), ColourScheme::Light);
+    }
+
+    void everyTextReadsOnItsGround_data()
+    {
+        QTest::addColumn<Ask>("how");
+        QTest::addColumn<ColourScheme>("scheme");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << Ask::Nothing << ColourScheme::Light << false;
+        QTest::newRow("portal prefers dark") << Ask::PortalDark << ColourScheme::Dark << true;
+        QTest::newRow("dark palette") << Ask::DarkPalette << ColourScheme::Dark << true;
+        QTest::newRow("portal high contrast") << Ask::PortalContrast << ColourScheme::HighContrast << false;
+        QTest::newRow("white on black") << Ask::HighContrastPalette << ColourScheme::HighContrast << true;
+    }
+
+    void everyTextReadsOnItsGround()
+    {
+        QFETCH(Ask, how);
+        QFETCH(ColourScheme, scheme);
+        QFETCH(bool, dark);
+        ask(how);
+        QTRY_COMPARE(DesktopScheme::instance().scheme(), scheme);
+        QVERIFY(widget("lblErrorMetric")->isHidden());
+        const auto [result, image] = resultAndNote();
+        QVERIFY(widget("lblErrorMetric")->isVisible());
+
+        // All light or all dark: the form, its page, the menu bar and the status bar.
+        for (const char* part : {"centralwidget", "tsMetric", "MainMenu1", "StatusBar1"})
+            QVERIFY2(IsDarkColour(Read(image, area(widget(part))).ground) == dark, part);
+
+        const QTabBar* tabBar = control<QTabWidget>(*window, "pcSystem")->findChild<QTabBar*>();
+        QList<std::pair<QString, QRect>> texts;
+        for (const char* name : {"Label6", "Label7", "Label8", "Label9", "Label10", "Label11", "rbmMale",
+                                 "rbmFemale", "edtmAge", "edtmWeight", "edtmHeight", "btnClose", "lblLink1",
+                                 "lblLink2", "lblLink3", "lblStatus", "lblErrorMetric"})
+            texts.append({QString::fromLatin1(name), area(widget(name))});
+        for (int tab = 0; tab < tabBar->count(); ++tab)
+            texts.append(
+                {QStringLiteral("tab %1").arg(tab), tabBar->tabRect(tab).translated(area(tabBar).topLeft())});
+        const auto* menuBar = control<QMenuBar>(*window, "MainMenu1");
+        for (QAction* menu : menuBar->actions())
+            texts.append({menu->text(), menuBar->actionGeometry(menu).translated(area(menuBar).topLeft())});
+        for (const auto& [name, where] : texts) {
+            // Pure red on white is the light look's design, at 4.0:1 (less where the letters' edges blend).
+            const double least =
+                scheme == ColourScheme::Light && name == QLatin1String("lblErrorMetric") ? 3.8 : 4.5;
+            const double contrast = Read(image, where).contrast;
+            QVERIFY2(contrast >= least,
+                     qPrintable(QStringLiteral("%1: %2:1").arg(name).arg(contrast, 0, 'f', 2)));
+        }
+
+        // The sentence on the balloon, which the result showed.
+        const double sentence = Read(result, area(widget("lblText"))).contrast;
+        QVERIFY2(sentence >= 4.5, qPrintable(QString::number(sentence)));
+
+        // The chart is drawn for the ground it lies on.
+        const QPixmap chart = static_cast<QLabel*>(widget("imgTable"))->pixmap();
+        QCOMPARE(IsDarkColour(chart.toImage().pixelColor(0, 0)), dark);
+    }
+
+    // A focused link shows a mark at least as large as its perimeter, each of
+    // its pixels 3:1 or more from the unfocused look; the mark goes with the focus.
+    void focusedLinkIsMarkedAllRound_data()
+    {
+        QTest::addColumn<Ask>("how");
+        QTest::addColumn<ColourScheme>("scheme");
+        QTest::newRow("light") << Ask::Nothing << ColourScheme::Light;
+        QTest::newRow("dark") << Ask::PortalDark << ColourScheme::Dark;
+        QTest::newRow("high contrast") << Ask::HighContrastPalette << ColourScheme::HighContrast;
+    }
+
+    void focusedLinkIsMarkedAllRound()
+    {
+        QFETCH(Ask, how);
+        QFETCH(ColourScheme, scheme);
+        ask(how);
+        QTRY_COMPARE(DesktopScheme::instance().scheme(), scheme);
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->setAttribute(Qt::WA_KeyboardFocusChange); // as after a Tab key
+        for (const char* name : {"lblLink1", "lblLink2", "lblLink3"}) {
+            QWidget* link = widget(name);
+            QTRY_VERIFY(!link->hasFocus());
+            const QImage plain = link->grab().toImage();
+            link->setFocus(Qt::TabFocusReason);
+            const QImage marked = link->grab().toImage();
+            int strong = 0;
+            for (int y = 0; y < plain.height(); ++y)
+                for (int x = 0; x < plain.width(); ++x)
+                    strong += ContrastRatio(plain.pixelColor(x, y), marked.pixelColor(x, y)) >= 3.0;
+            const int perimeter = 2 * (link->width() + link->height()) - 4;
+            QVERIFY2(strong >= perimeter,
+                     qPrintable(QStringLiteral("%1: %2 of %3").arg(name).arg(strong).arg(perimeter)));
+            widget("btnClose")->setFocus(Qt::TabFocusReason);
+            QCOMPARE(link->grab().toImage(), plain);
+        }
+    }
+
+    // A change of scheme while the window is open takes effect at once and comes back.
+    void followsAChangeLive()
+    {
+        const QColor light = window->palette().color(QPalette::Window);
+        SetPortal(QStringLiteral("color-scheme"), 1);
+        QTRY_VERIFY(IsDarkColour(window->palette().color(QPalette::Window)));
+        QVERIFY(IsDarkColour(control<QStatusBar>(*window, "StatusBar1")->palette().color(QPalette::Window)));
+        QVERIFY(IsDarkColour(widget("cbHeightFeet")->palette().color(QPalette::Window)));
+        SetPortal(QStringLiteral("color-scheme"), 0);
+        QTRY_COMPARE(window->palette().color(QPalette::Window), light);
+        QVERIFY(!IsDarkColour(control<QStatusBar>(*window, "StatusBar1")->palette().color(QPalette::Window)));
+    }
+};
+
+KELVARO_WINDOW_TEST_MAIN(ColourSchemeTest)
+#include "ColourSchemeTest.moc"

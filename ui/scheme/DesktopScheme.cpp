@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: MIT
+#include "ui/scheme/DesktopScheme.h"
+
+#include "ui/desktop/SettingsPortal.h"
+#include "ui/scheme/SystemSchemeHints.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QStyleHints>
+#include <QTimer>
+#include <QWidget>
+
+using kelvaro::ColourScheme;
+
+namespace {
+
+const QString appearance = QStringLiteral("org.freedesktop.appearance");
+// Debian 12's portal has no contrast key of its own; GNOME keeps it here.
+const QString gnomeA11y = QStringLiteral("org.gnome.desktop.a11y.interface");
+
+} // namespace
+
+DesktopScheme::DesktopScheme(QObject* parent) : QObject(parent)
+{
+    update();
+    // A new platform palette or system colours come as a theme change to
+    // every window, a palette set by someone else to the application.
+    qApp->installEventFilter(this);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    connect(QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, this,
+            &DesktopScheme::updateSoon);
+#endif
+    SettingsPortal& settings = SettingsPortal::instance();
+    connect(&settings, &SettingsPortal::settingChanged, this, &DesktopScheme::portalSettingChanged);
+    settings.watch({appearance, gnomeA11y});
+}
+
+DesktopScheme& DesktopScheme::instance()
+{
+    static auto* scheme = new DesktopScheme(QCoreApplication::instance());
+    return *scheme;
+}
+
+void DesktopScheme::follow(QWidget* form)
+{
+    const auto apply = [form] {
+        form->setPalette(kelvaro::FormPalette(instance().scheme(), QApplication::palette()));
+    };
+    apply();
+    connect(&instance(), &DesktopScheme::changed, form, apply);
+}
+
+void DesktopScheme::portalSettingChanged(const QString& nameSpace, const QString& key, const QVariant& value)
+{
+    // color-scheme: 1 prefers dark (0 no preference, 2 prefers light); contrast: 1 high.
+    if (nameSpace == appearance && key == QLatin1String("color-scheme"))
+        portalDark = value.toUInt() == 1;
+    else if (nameSpace == appearance && key == QLatin1String("contrast"))
+        portalContrast = value.toUInt() == 1;
+    else if (nameSpace == gnomeA11y && key == QLatin1String("high-contrast"))
+        gnomeContrast = value.toBool();
+    else
+        return;
+    updateSoon();
+}
+
+bool DesktopScheme::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!applying && (event->type() == QEvent::ThemeChange ||
+                      (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)))
+        updateSoon();
+    return QObject::eventFilter(watched, event);
+}
+
+// A theme change reaches every window: one update for all of them.
+void DesktopScheme::updateSoon()
+{
+    if (pending)
+        return;
+    pending = true;
+    QTimer::singleShot(0, this, [this] {
+        pending = false;
+        update();
+    });
+}
+
+void DesktopScheme::update()
+{
+    applying = true;
+    // Under the dark palette set here lies the desktop's own: look at it.
+    if (current == ColourScheme::Dark && QApplication::palette() == applied)
+        QApplication::setPalette(QPalette());
+    const QPalette desktop = QApplication::palette();
+    kelvaro::SchemeHints hints = kelvaro::SystemSchemeHints();
+    hints.prefersDark = hints.prefersDark || portalDark;
+    hints.highContrast = hints.highContrast || portalContrast || gnomeContrast;
+    current = kelvaro::ChooseScheme(hints, desktop);
+    if (current == ColourScheme::Dark) {
+        applied = kelvaro::DarkPalette();
+        QApplication::setPalette(applied);
+    }
+    applying = false;
+    emit changed(current);
+}

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "ui/scheme/ColourScheme.h"
+
+#include <QObject>
+#include <QPalette>
+#include <QVariant>
+
+class QWidget;
+
+// Follows the desktop's colour scheme while the program runs: its palette
+// (a platform theme's, Windows' system colours), what the system says at once
+// (Windows' settings, Qt's own reading where it has one) and the Settings
+// portal, whose answer may come after the first paint. It sets the
+// application's palette for the scheme and tells the forms that follow it.
+// Nothing here waits for D-Bus.
+class DesktopScheme : public QObject
+{
+    Q_OBJECT
+
+  public:
+    // Made on first use, after the application and its style: the scheme is
+    // in force from then on.
+    static DesktopScheme& instance();
+
+    kelvaro::ColourScheme scheme() const { return current; }
+
+    // The form takes its palette for the scheme now and at every change.
+    static void follow(QWidget* form);
+
+  public slots:
+    void portalSettingChanged(const QString& nameSpace, const QString& key, const QVariant& value);
+
+  signals:
+    void changed(kelvaro::ColourScheme scheme);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    explicit DesktopScheme(QObject* parent);
+    void update();
+    void updateSoon();
+
+    bool portalDark = false;
+    bool portalContrast = false;
+    bool gnomeContrast = false;
+    kelvaro::ColourScheme current = kelvaro::ColourScheme::Light;
+    QPalette applied;
+    bool applying = false;
+    bool pending = false;
+};
