@@ -78,6 +78,8 @@ class EndToEndTest : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(
             xserver.canReadLine() || (xserver.waitForReadyRead(100) && xserver.canReadLine()), 10000);
         display = ":" + QString::fromLatin1(xserver.readLine()).trimmed();
+        // Only a server that answers a client is ready for the program.
+        QTRY_VERIFY_WITH_TIMEOUT(!run(XDOTOOL, {"getdisplaygeometry"}, display).isEmpty(), 10000);
 
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert("DISPLAY", display);

@@ -37,6 +37,8 @@ class FakeCompositor
     {
         stop = true;
         server.join();
+        // wl_display_destroy leaves the clients' resources behind.
+        wl_display_destroy_clients(display);
         wl_display_destroy(display);
     }
     FakeCompositor(const FakeCompositor&) = delete;
