@@ -31,7 +31,20 @@ const QColor DarkHighlight(52, 101, 180); // white text on it: 6.3:1
 
 // A desktop palette at pure black on white, or the reverse, is a
 // high-contrast one; ordinary light palettes stay below (Fusion's 18:1).
+// Windows says so itself (SPI_GETHIGHCONTRAST), and its ordinary palette is
+// black on white: there the palette decides nothing.
 constexpr double HighContrastRatio = 19.0;
+
+bool IsHighContrast(const QPalette& palette)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(palette);
+    return false;
+#else
+    return ContrastRatio(palette.color(QPalette::Window), palette.color(QPalette::WindowText)) >=
+           HighContrastRatio;
+#endif
+}
 
 double Luminance(const QColor& colour)
 {
@@ -66,8 +79,7 @@ double ContrastRatio(const QColor& first, const QColor& second)
 
 ColourScheme ChooseScheme(SchemeHints hints, const QPalette& desktop)
 {
-    if (hints.highContrast || ContrastRatio(desktop.color(QPalette::Window),
-                                            desktop.color(QPalette::WindowText)) >= HighContrastRatio)
+    if (hints.highContrast || IsHighContrast(desktop))
         return ColourScheme::HighContrast;
     if (hints.prefersDark || IsDark(desktop))
         return ColourScheme::Dark;
