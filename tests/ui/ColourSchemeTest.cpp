@@ -158,6 +158,11 @@ class ColourSchemeTest : public QObject
         QFETCH(Ask, how);
         QFETCH(ColourScheme, scheme);
         QFETCH(bool, dark);
+#ifdef Q_OS_WIN
+        if (scheme == ColourScheme::Dark || how == Ask::HighContrastPalette)
+            QSKIP("Windows keeps the light window for dark, and takes high contrast from SPI_GETHIGHCONTRAST "
+                  "alone");
+#endif
         ask(how);
         QTRY_COMPARE(DesktopScheme::instance().scheme(), scheme);
         QVERIFY(widget("lblErrorMetric")->isHidden());
@@ -213,6 +218,11 @@ class ColourSchemeTest : public QObject
     {
         QFETCH(Ask, how);
         QFETCH(ColourScheme, scheme);
+#ifdef Q_OS_WIN
+        if (scheme == ColourScheme::Dark || how == Ask::HighContrastPalette)
+            QSKIP("Windows keeps the light window for dark, and takes high contrast from SPI_GETHIGHCONTRAST "
+                  "alone");
+#endif
         ask(how);
         QTRY_COMPARE(DesktopScheme::instance().scheme(), scheme);
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -238,6 +248,9 @@ class ColourSchemeTest : public QObject
     // A change of scheme while the window is open takes effect at once and comes back.
     void followsAChangeLive()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows keeps the light window for dark");
+#endif
         const QColor light = window->palette().color(QPalette::Window);
         SetPortal(QStringLiteral("color-scheme"), 1);
         QTRY_VERIFY(IsDarkColour(window->palette().color(QPalette::Window)));

@@ -81,6 +81,12 @@ ColourScheme ChooseScheme(SchemeHints hints, const QPalette& desktop)
 {
     if (hints.highContrast || IsHighContrast(desktop))
         return ColourScheme::HighContrast;
+#ifdef Q_OS_WIN
+    // windowsvista draws tabs, pages and buttons natively and light whatever the
+    // palette: dark text colours there would be light on light. Windows keeps the
+    // light window until dark is drawn by a style that follows the palette.
+    return ColourScheme::Light;
+#endif
     if (hints.prefersDark || IsDark(desktop))
         return ColourScheme::Dark;
     return ColourScheme::Light;

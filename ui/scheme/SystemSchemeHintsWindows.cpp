@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/scheme/SystemSchemeHints.h"
 
-#include <QSettings>
 #include <windows.h>
 
 namespace kelvaro {
@@ -14,12 +13,7 @@ SchemeHints SystemSchemeHints()
     contrast.cbSize = sizeof(contrast);
     if (SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(contrast), &contrast, 0))
         hints.highContrast = (contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
-    // Qt 6.4 darkens only the frame for it; Qt 6.5 reads it as colorScheme() too.
-    const QSettings personalize(
-        QStringLiteral(
-            "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize"),
-        QSettings::NativeFormat);
-    hints.prefersDark = personalize.value(QStringLiteral("AppsUseLightTheme"), 1).toInt() == 0;
+    // Dark apps (AppsUseLightTheme) are not followed yet: see ChooseScheme.
     return hints;
 }
 
