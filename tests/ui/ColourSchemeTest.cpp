@@ -41,6 +41,17 @@ QPalette DimDark()
     return palette;
 }
 
+// Why a row cannot be asked for here, or null.
+const char* NotOnThisSystem([[maybe_unused]] Ask how, [[maybe_unused]] ColourScheme scheme)
+{
+#ifdef Q_OS_WIN
+    if (scheme == ColourScheme::Dark || how == Ask::HighContrastPalette)
+        return "Windows keeps the light window for dark, and takes high contrast from SPI_GETHIGHCONTRAST "
+               "alone";
+#endif
+    return nullptr;
+}
+
 void SetPortal(const QString& key, uint value)
 {
     DesktopScheme::instance().portalSettingChanged(appearance, key, value);
@@ -158,11 +169,8 @@ class ColourSchemeTest : public QObject
         QFETCH(Ask, how);
         QFETCH(ColourScheme, scheme);
         QFETCH(bool, dark);
-#ifdef Q_OS_WIN
-        if (scheme == ColourScheme::Dark || how == Ask::HighContrastPalette)
-            QSKIP("Windows keeps the light window for dark, and takes high contrast from SPI_GETHIGHCONTRAST "
-                  "alone");
-#endif
+        if (const char* reason = NotOnThisSystem(how, scheme))
+            QSKIP(reason);
         ask(how);
         QTRY_COMPARE(DesktopScheme::instance().scheme(), scheme);
         QVERIFY(widget("lblErrorMetric")->isHidden());
@@ -218,11 +226,8 @@ class ColourSchemeTest : public QObject
     {
         QFETCH(Ask, how);
         QFETCH(ColourScheme, scheme);
-#ifdef Q_OS_WIN
-        if (scheme == ColourScheme::Dark || how == Ask::HighContrastPalette)
-            QSKIP("Windows keeps the light window for dark, and takes high contrast from SPI_GETHIGHCONTRAST "
-                  "alone");
-#endif
+        if (const char* reason = NotOnThisSystem(how, scheme))
+            QSKIP(reason);
         ask(how);
         QTRY_COMPARE(DesktopScheme::instance().scheme(), scheme);
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
