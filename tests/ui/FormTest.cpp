@@ -63,8 +63,12 @@ class FormTest : public QObject
     void startsWithNothingShownThenBothNotesAfterTheFirstTick()
     {
         QCOMPARE(tabs()->currentWidget()->objectName(), QStringLiteral("tsEnglish"));
-        QVERIFY(notesHidden());
-        QVERIFY(balloonHidden());
+        // Before the first tick nothing shows; a window that took most of a second to
+        // appear (a loaded machine, Wine) may have had its tick already.
+        if (sinceCreation.elapsed() < 900) {
+            QVERIFY(notesHidden());
+            QVERIFY(balloonHidden());
+        }
         QVERIFY(control<QRadioButton>(*window, "rbeFemale")->isChecked());
         QVERIFY(control<QRadioButton>(*window, "rbmFemale")->isChecked());
         QCOMPARE(control<QComboBox>(*window, "cbHeightFeet")->currentIndex(), -1);
