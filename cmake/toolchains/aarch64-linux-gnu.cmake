@@ -19,3 +19,7 @@ set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${CMAKE_HOST_SYSTEM_PROCESSOR}-linux-gnu/cma
 # loader too: /usr/aarch64-linux-gnu holds the cross compiler's own copy, often
 # of another build, and mixing the two makes the first new thread or fork hang.
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /)
+
+# pkg-config (libwayland's client and server) reads the arm64 packages' files only.
+set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/pkgconfig:/usr/share/pkgconfig)
+set(ENV{PKG_CONFIG_PATH} "")
