@@ -211,6 +211,41 @@ class ColourSchemeTest : public QObject
         QCOMPARE(IsDarkColour(chart.toImage().pixelColor(0, 0)), dark);
     }
 
+    // Which scheme a desktop's palette and wishes lead to. Light palettes come
+    // near black on white without asking for high contrast: GTK's Adwaita
+    // through Qt 6.8's gtk3 theme is black on #faf9f8.
+    void paletteAndWishesChooseTheScheme_data()
+    {
+        QTest::addColumn<QPalette>("desktop");
+        QTest::addColumn<bool>("prefersDark");
+        QTest::addColumn<ColourScheme>("scheme");
+        const auto textOn = [](const QColor& text, const QColor& ground) {
+            QPalette palette;
+            palette.setColor(QPalette::WindowText, text);
+            palette.setColor(QPalette::Window, ground);
+            return palette;
+        };
+        const QPalette adwaita = textOn(Qt::black, QColor(0xfa, 0xf9, 0xf8));
+        QTest::newRow("Fusion light") << textOn(Qt::black, QColor(0xef, 0xef, 0xef)) << false
+                                      << ColourScheme::Light;
+        QTest::newRow("Adwaita light") << adwaita << false << ColourScheme::Light;
+        QTest::newRow("Adwaita light, portal dark") << adwaita << true << ColourScheme::Dark;
+        QTest::newRow("dim dark palette") << DimDark() << false << ColourScheme::Dark;
+        QTest::newRow("white on black") << WhiteOnBlack() << true << ColourScheme::HighContrast;
+        QTest::newRow("black on white") << textOn(Qt::black, Qt::white) << false << ColourScheme::HighContrast;
+    }
+
+    void paletteAndWishesChooseTheScheme()
+    {
+        QFETCH(QPalette, desktop);
+        QFETCH(bool, prefersDark);
+        QFETCH(ColourScheme, scheme);
+#ifdef Q_OS_WIN
+        QSKIP("Windows takes high contrast from SPI_GETHIGHCONTRAST and keeps the light window");
+#endif
+        QCOMPARE(kelvaro::ChooseScheme({prefersDark, false}, desktop), scheme);
+    }
+
     // A focused link shows a mark at least as large as its perimeter, each of
     // its pixels 3:1 or more from the unfocused look; the mark goes with the focus.
     void focusedLinkIsMarkedAllRound_data()

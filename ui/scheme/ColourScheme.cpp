@@ -29,11 +29,12 @@ const QColor DarkText(232, 232, 232); // on every dark ground
 const QColor DarkDisabled(140, 140, 140);
 const QColor DarkHighlight(52, 101, 180); // white text on it: 6.3:1
 
-// A desktop palette at pure black on white, or the reverse, is a
-// high-contrast one; ordinary light palettes stay below (Fusion's 18:1).
+// A desktop palette at pure black on white, or the reverse (21:1), is a
+// high-contrast one; ordinary light palettes stay below (Fusion's 18:1, and
+// Adwaita's black on #faf9f8 from Qt 6.8's gtk3 theme, 19.9:1).
 // Windows says so itself (SPI_GETHIGHCONTRAST), and its ordinary palette is
 // black on white: there the palette decides nothing.
-constexpr double HighContrastRatio = 19.0;
+constexpr double HighContrastRatio = 20.5;
 
 bool IsHighContrast(const QPalette& palette)
 {
