@@ -2,6 +2,8 @@
 #include "ui/FormStyle.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QStyleOption>
 #include <QStyleFactory>
 
 FormStyle::FormStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
@@ -12,6 +14,68 @@ int FormStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidg
     if (hint == SH_ComboBox_Popup)
         return 0;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+namespace {
+
+constexpr int FocusRingWidth = 2;
+
+// Two pixels wide, on the edge of a box control or round a text, which it may
+// grow by a pixel into the control's margin.
+void DrawFocusRing(const QStyleOption& option, QPainter& painter, const QRect& ring)
+{
+    const QColor ink = option.palette.color(QPalette::WindowText);
+    for (int inset = 0; inset < FocusRingWidth; ++inset) {
+        const QRect line = ring.adjusted(inset, inset, -inset, -inset);
+        painter.fillRect(line.left(), line.top(), line.width(), 1, ink);
+        painter.fillRect(line.left(), line.bottom(), line.width(), 1, ink);
+        painter.fillRect(line.left(), line.top(), 1, line.height(), ink);
+        painter.fillRect(line.right(), line.top(), 1, line.height(), ink);
+    }
+}
+
+bool KeyboardFocused(const QStyleOption& option)
+{
+    return (option.state & QStyle::State_HasFocus) && (option.state & QStyle::State_KeyboardFocusChange);
+}
+
+} // namespace
+
+void FormStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const
+{
+    switch (element) {
+    case PE_FrameFocusRect:
+        // Round a radio button's text; shown once the keyboard moves the focus.
+        if (option->state & State_KeyboardFocusChange)
+            DrawFocusRing(*option, *painter, option->rect.adjusted(-1, -1, 1, 1));
+        return;
+    case PE_PanelLineEdit:
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (option->state & State_HasFocus)
+            DrawFocusRing(*option, *painter, option->rect);
+        return;
+    default:
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+}
+
+void FormStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                            const QWidget* widget) const
+{
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (element == CE_PushButton && KeyboardFocused(*option))
+        DrawFocusRing(*option, *painter, option->rect);
+    else if (element == CE_TabBarTabLabel && KeyboardFocused(*option))
+        DrawFocusRing(*option, *painter, option->rect.adjusted(2, 2, -2, -1));
+}
+
+void FormStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                   const QWidget* widget) const
+{
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    if (control == CC_ComboBox && KeyboardFocused(*option))
+        DrawFocusRing(*option, *painter, option->rect);
 }
 
 QSize FormStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,

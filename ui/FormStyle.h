@@ -11,6 +11,11 @@
 //    the style or the font gives the bar another height, as Windows' own
 //    style does (19 pixels), its items are made the height that fits, their
 //    text centred in them as before.
+//  - keyboard focus shows as a ring two pixels wide in the text colour, which
+//    stands 3:1 or more from the ground and the controls' frames in every
+//    colour scheme, where the platform's marks are faint (Fusion's blue on
+//    grey, Windows' dotted line); an entry shows it whenever it has focus,
+//    as its caret does.
 // Set once for the application (SetUpApplication), so every window and each
 // list's open list has it.
 class FormStyle : public QProxyStyle
@@ -25,6 +30,12 @@ class FormStyle : public QProxyStyle
 
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
                   QStyleHintReturn* returnData = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget = nullptr) const override;
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* widget) const override;
 };

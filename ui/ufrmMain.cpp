@@ -4,6 +4,7 @@
 #include "calc/RecalculationCycle.h"
 #include "display/BalloonAnimation.h"
 #include "ui/CaptionFit.h"
+#include "ui/FocusMarkAtStart.h"
 #include "ui/LinkLabel.h"
 #include "ui/TitleBar.h"
 #include "ui/accessibility/Announcer.h"
@@ -52,6 +53,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     DesktopScheme::follow(this);
     announcer = new Announcer(centralWidget());
     kelvaro::FitCaptions(centralWidget());
+    kelvaro::MarkFocusFromTheStart(this);
 
     // Fixed size: the layout is in pixels. Minimise and close stay, maximise goes.
     layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -285,6 +285,62 @@ class ColourSchemeTest : public QObject
         }
     }
 
+    // Every control that takes keyboard focus shows a mark of at least the
+    // perimeter of what it draws, each of those pixels 3:1 or more from its
+    // unfocused look.
+    void everyFocusMarkShows_data() { focusedLinkIsMarkedAllRound_data(); }
+
+    void everyFocusMarkShows()
+    {
+        QFETCH(Ask, how);
+        QFETCH(ColourScheme, scheme);
+        if (const char* reason = NotOnThisSystem(how, scheme))
+            QSKIP(reason);
+        ask(how);
+        QTRY_COMPARE(DesktopScheme::instance().scheme(), scheme);
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        // Linux desktops mark the focused control from the start; Windows after a key.
+#ifdef Q_OS_WIN
+        window->setAttribute(Qt::WA_KeyboardFocusChange);
+#else
+        QTRY_VERIFY(window->testAttribute(Qt::WA_KeyboardFocusChange));
+#endif
+        auto* pages = control<QTabWidget>(*window, "pcSystem");
+        QTabBar* tabBar = pages->findChild<QTabBar*>();
+        QStringList faint;
+        const auto check = [&](QWidget* part, const QString& name) {
+            QWidget* elsewhere = part == widget("btnClose") ? tabBar : widget("btnClose");
+            elsewhere->setFocus(Qt::TabFocusReason);
+            const QImage plain = part->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            part->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(part->hasFocus());
+            const QImage marked = part->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            // What the control draws: its current tab, or all that differs from its ground.
+            QRect drawn = part == tabBar ? tabBar->tabRect(tabBar->currentIndex()) : QRect();
+            const QRgb ground = Read(plain, plain.rect()).ground.rgb();
+            int strong = 0;
+            for (int y = 0; y < plain.height(); ++y)
+                for (int x = 0; x < plain.width(); ++x) {
+                    if (part != tabBar && plain.pixel(x, y) != ground)
+                        drawn |= QRect(x, y, 1, 1);
+                    strong += ContrastRatio(plain.pixelColor(x, y), marked.pixelColor(x, y)) >= 3.0;
+                }
+            const int perimeter = 2 * (drawn.width() + drawn.height()) - 4;
+            if (strong < perimeter)
+                faint << QStringLiteral("%1 %2 of %3").arg(name).arg(strong).arg(perimeter);
+        };
+        for (QWidget* page : {widget("tsEnglish"), widget("tsMetric")}) {
+            pages->setCurrentWidget(page);
+            check(tabBar, QStringLiteral("tab row on ") + page->objectName());
+            for (QWidget* part : page->findChildren<QWidget*>())
+                if (part->focusPolicy() & Qt::TabFocus && part->isVisible() && !part->objectName().isEmpty())
+                    check(part, part->objectName());
+        }
+        for (const char* name : {"lblLink1", "btnClose"})
+            check(widget(name), QString::fromLatin1(name));
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(", ")));
+    }
+
     // A change of scheme while the window is open takes effect at once and comes back.
     void followsAChangeLive()
     {
