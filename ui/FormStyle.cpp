@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "ui/FormStyle.h"
 
+#include "ui/scheme/DesktopScheme.h"
+
 #include <QApplication>
 #include <QPainter>
-#include <QStyleOption>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 FormStyle::FormStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
 
@@ -34,6 +36,29 @@ void DrawFocusRing(const QStyleOption& option, QPainter& painter, const QRect& r
     }
 }
 
+bool Outlined()
+{
+    return DesktopScheme::instance().scheme() == kelvaro::ColourScheme::HighContrast;
+}
+
+// A box control's focus ring lies on its edge, or inside the outline where it has one.
+QRect FocusBox(const QStyleOption& option)
+{
+    return Outlined() ? option.rect.adjusted(1, 1, -1, -1) : option.rect;
+}
+
+void DrawOutline(const QStyleOption& option, QPainter& painter)
+{
+    if (!Outlined())
+        return;
+    const QColor ink = option.palette.color(QPalette::WindowText);
+    const QRect box = option.rect;
+    painter.fillRect(box.left(), box.top(), box.width(), 1, ink);
+    painter.fillRect(box.left(), box.bottom(), box.width(), 1, ink);
+    painter.fillRect(box.left(), box.top(), 1, box.height(), ink);
+    painter.fillRect(box.right(), box.top(), 1, box.height(), ink);
+}
+
 bool KeyboardFocused(const QStyleOption& option)
 {
     return (option.state & QStyle::State_HasFocus) && (option.state & QStyle::State_KeyboardFocusChange);
@@ -52,8 +77,20 @@ void FormStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
         return;
     case PE_PanelLineEdit:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
+        DrawOutline(*option, *painter);
         if (option->state & State_HasFocus)
-            DrawFocusRing(*option, *painter, option->rect);
+            DrawFocusRing(*option, *painter, FocusBox(*option));
+        return;
+    case PE_IndicatorRadioButton:
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (Outlined()) {
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing);
+            painter->setPen(QPen(option->palette.color(QPalette::WindowText), 1));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawEllipse(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5));
+            painter->restore();
+        }
         return;
     default:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -64,18 +101,22 @@ void FormStyle::drawControl(ControlElement element, const QStyleOption* option, 
                             const QWidget* widget) const
 {
     QProxyStyle::drawControl(element, option, painter, widget);
+    if (element == CE_PushButton)
+        DrawOutline(*option, *painter);
     if (element == CE_PushButton && KeyboardFocused(*option))
-        DrawFocusRing(*option, *painter, option->rect);
+        DrawFocusRing(*option, *painter, FocusBox(*option));
     else if (element == CE_TabBarTabLabel && KeyboardFocused(*option))
         DrawFocusRing(*option, *painter, option->rect.adjusted(2, 2, -2, -1));
 }
 
-void FormStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
-                                   const QWidget* widget) const
+void FormStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                   QPainter* painter, const QWidget* widget) const
 {
     QProxyStyle::drawComplexControl(control, option, painter, widget);
+    if (control == CC_ComboBox)
+        DrawOutline(*option, *painter);
     if (control == CC_ComboBox && KeyboardFocused(*option))
-        DrawFocusRing(*option, *painter, option->rect);
+        DrawFocusRing(*option, *painter, FocusBox(*option));
 }
 
 QSize FormStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,

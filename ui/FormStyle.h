@@ -15,7 +15,10 @@
 //    stands 3:1 or more from the ground and the controls' frames in every
 //    colour scheme, where the platform's marks are faint (Fusion's blue on
 //    grey, Windows' dotted line); an entry shows it whenever it has focus,
-//    as its caret does.
+//    as its caret does;
+//  - in high contrast, entries, lists, buttons and radio buttons are outlined
+//    in the text colour, where the platform's outline is a shade of the
+//    ground, which on black is black.
 // Set once for the application (SetUpApplication), so every window and each
 // list's open list has it.
 class FormStyle : public QProxyStyle

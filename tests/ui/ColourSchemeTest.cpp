@@ -7,10 +7,14 @@
 #include "tests/support/WindowHarness.h"
 #include "ui/scheme/DesktopScheme.h"
 
+#include <QComboBox>
 #include <QHash>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
+#include <QStyleOption>
 #include <QTabBar>
 
 using kelvaro::ColourScheme;
@@ -226,13 +230,14 @@ class ColourSchemeTest : public QObject
             return palette;
         };
         const QPalette adwaita = textOn(Qt::black, QColor(0xfa, 0xf9, 0xf8));
-        QTest::newRow("Fusion light") << textOn(Qt::black, QColor(0xef, 0xef, 0xef)) << false
-                                      << ColourScheme::Light;
+        QTest::newRow("Fusion light")
+            << textOn(Qt::black, QColor(0xef, 0xef, 0xef)) << false << ColourScheme::Light;
         QTest::newRow("Adwaita light") << adwaita << false << ColourScheme::Light;
         QTest::newRow("Adwaita light, portal dark") << adwaita << true << ColourScheme::Dark;
         QTest::newRow("dim dark palette") << DimDark() << false << ColourScheme::Dark;
         QTest::newRow("white on black") << WhiteOnBlack() << true << ColourScheme::HighContrast;
-        QTest::newRow("black on white") << textOn(Qt::black, Qt::white) << false << ColourScheme::HighContrast;
+        QTest::newRow("black on white")
+            << textOn(Qt::black, Qt::white) << false << ColourScheme::HighContrast;
     }
 
     void paletteAndWishesChooseTheScheme()
@@ -288,7 +293,10 @@ class ColourSchemeTest : public QObject
     // Every control that takes keyboard focus shows a mark of at least the
     // perimeter of what it draws, each of those pixels 3:1 or more from its
     // unfocused look.
-    void everyFocusMarkShows_data() { focusedLinkIsMarkedAllRound_data(); }
+    void everyFocusMarkShows_data()
+    {
+        focusedLinkIsMarkedAllRound_data();
+    }
 
     void everyFocusMarkShows()
     {
@@ -338,6 +346,59 @@ class ColourSchemeTest : public QObject
         }
         for (const char* name : {"lblLink1", "btnClose"})
             check(widget(name), QString::fromLatin1(name));
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(", ")));
+    }
+
+    // In high contrast a control's edge stands 3:1 from the ground: an entry's,
+    // a list's and the button's frame all round, a radio button's circle.
+    void edgesShowInHighContrast_data()
+    {
+        QTest::addColumn<Ask>("how");
+        QTest::newRow("portal high contrast") << Ask::PortalContrast;
+        QTest::newRow("white on black") << Ask::HighContrastPalette;
+    }
+
+    void edgesShowInHighContrast()
+    {
+        QFETCH(Ask, how);
+        if (const char* reason = NotOnThisSystem(how, ColourScheme::HighContrast))
+            QSKIP(reason);
+        ask(how);
+        QTRY_COMPARE(DesktopScheme::instance().scheme(), ColourScheme::HighContrast);
+        widget("lblLink1")->setFocus(); // no control below is focused
+        auto* pages = control<QTabWidget>(*window, "pcSystem");
+        QStringList faint;
+        for (QWidget* page : {widget("tsEnglish"), widget("tsMetric")}) {
+            pages->setCurrentWidget(page);
+            QList<QWidget*> parts = page->findChildren<QWidget*>();
+            if (page == widget("tsMetric"))
+                parts << widget("btnClose");
+            for (QWidget* part : parts) {
+                const bool radio = qobject_cast<QRadioButton*>(part);
+                if (!radio && !qobject_cast<QLineEdit*>(part) && !qobject_cast<QComboBox*>(part) &&
+                    !qobject_cast<QPushButton*>(part))
+                    continue;
+                const QImage image = part->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                const QColor ground = part->palette().color(
+                    part->backgroundRole() == QPalette::Base ? QPalette::Window : part->backgroundRole());
+                QStyleOptionButton option;
+                option.initFrom(part);
+                const QRect edge =
+                    radio ? part->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, part)
+                          : part->rect();
+                int strong = 0;
+                for (int y = edge.top(); y <= edge.bottom(); ++y)
+                    for (int x = edge.left(); x <= edge.right(); ++x) {
+                        const bool onEdge = radio || x == edge.left() || x == edge.right() ||
+                                            y == edge.top() || y == edge.bottom();
+                        strong += onEdge && ContrastRatio(image.pixelColor(x, y), ground) >= 3.0;
+                    }
+                const int least =
+                    radio ? 2 * edge.width() : (2 * (edge.width() + edge.height()) - 4) * 9 / 10;
+                if (strong < least)
+                    faint << QStringLiteral("%1 %2 of %3").arg(part->objectName()).arg(strong).arg(least);
+            }
+        }
         QVERIFY2(faint.isEmpty(), qPrintable(faint.join(", ")));
     }
 
