@@ -5,10 +5,14 @@
 
 #include <QFontDatabase>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -139,6 +143,29 @@ class DesktopSettingsTest : public QObject
         setGnomeAnimations(true);
         QCOMPARE(heightsOver(4), (QSet<int>{209, 210, 211}));
     }
+
+#ifdef Q_OS_WIN
+    // "Show animations in Windows" switched off and on again while the balloon
+    // shows: the system parameter, then the broadcast every top-level window
+    // gets (sent here to the window: Wine 8 broadcasts nothing).
+    void windowsAnimationSettingHoldsTheBalloonStill()
+    {
+        // Windows reads the value from pvParam, Wine from uiParam: both carry it.
+        const auto setAnimations = [this](BOOL shown) {
+            const BOOL set = SystemParametersInfoW(SPI_SETCLIENTAREAANIMATION, UINT(shown),
+                                                   reinterpret_cast<void*>(INT_PTR(shown)), 0);
+            SendMessageW(reinterpret_cast<HWND>(window->winId()), WM_SETTINGCHANGE,
+                         SPI_SETCLIENTAREAANIMATION, 0);
+            return set;
+        };
+        showResult();
+        QVERIFY(setAnimations(FALSE));
+        const auto restore = qScopeGuard([&setAnimations] { setAnimations(TRUE); });
+        QTRY_COMPARE(heightsOver(8), QSet<int>{210});
+        QVERIFY(setAnimations(TRUE));
+        QTRY_COMPARE(heightsOver(4), (QSet<int>{209, 210, 211}));
+    }
+#endif
 
     void aWindowOpenedWhileMotionIsReducedStartsStill()
     {
