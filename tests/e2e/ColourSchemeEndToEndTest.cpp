@@ -130,7 +130,8 @@ class ColourSchemeEndToEndTest : public QObject
         QDir().mkpath(scratch.filePath("runtime"));
         QFile::setPermissions(scratch.filePath("runtime"),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        xserver.start(XVFB, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        xserver.start(XVFB,
+                      {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});
         QVERIFY(xserver.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(
             xserver.canReadLine() || (xserver.waitForReadyRead(100) && xserver.canReadLine()), 10000);

@@ -73,7 +73,10 @@ class EndToEndTest : public QObject
         if (*KELVARO_QPROCESS_SKIP_REASON)
             QSKIP(KELVARO_QPROCESS_SKIP_REASON);
         // Xvfb picks a free display number and writes it to the given descriptor (stdout here).
-        xserver.start(XVFB, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        // -noreset: by default an X server resets as its last client leaves, and a
+        // client that connects just then (the program, after the probe) is refused.
+        xserver.start(XVFB,
+                      {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});
         QVERIFY(xserver.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(
             xserver.canReadLine() || (xserver.waitForReadyRead(100) && xserver.canReadLine()), 10000);
