@@ -22,18 +22,24 @@ namespace {
 
 constexpr int FocusRingWidth = 2;
 
-// Two pixels wide, on the edge of a box control or round a text, which it may
-// grow by a pixel into the control's margin.
-void DrawFocusRing(const QStyleOption& option, QPainter& painter, const QRect& ring)
+// A frame WIDTH pixels wide inside BOX, in the text colour.
+void DrawFrame(const QStyleOption& option, QPainter& painter, const QRect& box, int width)
 {
     const QColor ink = option.palette.color(QPalette::WindowText);
-    for (int inset = 0; inset < FocusRingWidth; ++inset) {
-        const QRect line = ring.adjusted(inset, inset, -inset, -inset);
+    for (int inset = 0; inset < width; ++inset) {
+        const QRect line = box.adjusted(inset, inset, -inset, -inset);
         painter.fillRect(line.left(), line.top(), line.width(), 1, ink);
         painter.fillRect(line.left(), line.bottom(), line.width(), 1, ink);
         painter.fillRect(line.left(), line.top(), 1, line.height(), ink);
         painter.fillRect(line.right(), line.top(), 1, line.height(), ink);
     }
+}
+
+// On the edge of a box control or round a text, which it may grow by a pixel
+// into the control's margin.
+void DrawFocusRing(const QStyleOption& option, QPainter& painter, const QRect& ring)
+{
+    DrawFrame(option, painter, ring, FocusRingWidth);
 }
 
 bool Outlined()
@@ -49,14 +55,8 @@ QRect FocusBox(const QStyleOption& option)
 
 void DrawOutline(const QStyleOption& option, QPainter& painter)
 {
-    if (!Outlined())
-        return;
-    const QColor ink = option.palette.color(QPalette::WindowText);
-    const QRect box = option.rect;
-    painter.fillRect(box.left(), box.top(), box.width(), 1, ink);
-    painter.fillRect(box.left(), box.bottom(), box.width(), 1, ink);
-    painter.fillRect(box.left(), box.top(), 1, box.height(), ink);
-    painter.fillRect(box.right(), box.top(), 1, box.height(), ink);
+    if (Outlined())
+        DrawFrame(option, painter, option.rect, 1);
 }
 
 bool KeyboardFocused(const QStyleOption& option)
