@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "ui/ApplicationSetUp.h"
+#include "ui/desktop/TextScaling.h"
 #include "ui/ufrmMain.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    kelvaro::ScaleForDesktopText(argc, argv);
     QApplication application(argc, argv);
     kelvaro::SetUpApplication();
 

@@ -6,6 +6,7 @@
 #include "ui/FormStyle.h"
 #include "ui/TahomaFont.h"
 #include "ui/accessibility/Accessibility.h"
+#include "ui/desktop/TextScaling.h"
 #include "ui/scheme/DesktopScheme.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ void SetUpApplication()
     QApplication::setApplicationDisplayName(QStringLiteral("Kelvaro"));
     QApplication::setDesktopFileName(QStringLiteral(KELVARO_APP_ID));
     QApplication::setWindowIcon(ApplicationIcon());
+    ForgetTextScaleForChildren();
     EnsureTahoma();
     QApplication::setStyle(new FormStyle);
     // The colour scheme's palette over the style's, followed from here on.
