@@ -39,6 +39,10 @@ void LockFormFont()
     // An application font without a class name replaces the theme's fonts for
     // menus and lists as well.
     QApplication::setFont(formFont());
+    static bool kept = false;
+    if (kept)
+        return;
+    kept = true;
     QCoreApplication* app = QCoreApplication::instance();
     app->installEventFilter(new FontKeeper(app));
 }

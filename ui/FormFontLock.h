@@ -8,7 +8,8 @@ namespace kelvaro {
 // theme may set its own font after start-up (qt6ct does), and the window is
 // laid out in pixels for this one. A desktop asks for larger text through its
 // scale instead (Xft.dpi, the screen's scale factor), which scales the whole
-// window. Call once, after the style is set.
+// window. Call after the style is set, and again after any later change of
+// style: a new style gives menus and lists the platform's fonts again.
 void LockFormFont();
 
 } // namespace kelvaro

@@ -8,7 +8,10 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
-FormStyle::FormStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+FormStyle::FormStyle(const QString& base)
+    : QProxyStyle(QStyleFactory::create(base.isEmpty() ? QApplication::style()->name() : base))
+{
+}
 
 int FormStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                          QStyleHintReturn* returnData) const

@@ -28,8 +28,8 @@ class FormStyle : public QProxyStyle
   public:
     static constexpr int MenuBarHeight = 16;
 
-    // The style the platform would give the application.
-    FormStyle();
+    // Over the style the platform would give the application, or the named one.
+    explicit FormStyle(const QString& base = QString());
 
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
                   QStyleHintReturn* returnData = nullptr) const override;

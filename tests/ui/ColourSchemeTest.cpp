@@ -16,6 +16,9 @@
 #include <QStatusBar>
 #include <QStyleOption>
 #include <QTabBar>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 using kelvaro::ColourScheme;
 using kelvaro::ContrastRatio;
@@ -24,8 +27,9 @@ namespace {
 
 const QString appearance = QStringLiteral("org.freedesktop.appearance");
 
-// How the desktop asks: a palette of its own, or the Settings portal.
-enum class Ask { Nothing, DarkPalette, HighContrastPalette, PortalDark, PortalContrast };
+// How the desktop asks: a palette of its own, the Settings portal, or the
+// desktop's own way to ask for dark (the portal; Windows' apps mode).
+enum class Ask { Nothing, DarkPalette, HighContrastPalette, DesktopDark, PortalContrast };
 
 QPalette WhiteOnBlack()
 {
@@ -49,9 +53,9 @@ QPalette DimDark()
 const char* NotOnThisSystem([[maybe_unused]] Ask how, [[maybe_unused]] ColourScheme scheme)
 {
 #ifdef Q_OS_WIN
-    if (scheme == ColourScheme::Dark || how == Ask::HighContrastPalette)
-        return "Windows keeps the light window for dark, and takes high contrast from SPI_GETHIGHCONTRAST "
-               "alone";
+    if (how == Ask::DarkPalette || how == Ask::HighContrastPalette)
+        return "Windows' palette is its system colours: it asks for dark through the apps' mode, and for high "
+               "contrast through SPI_GETHIGHCONTRAST";
 #endif
     return nullptr;
 }
@@ -59,6 +63,22 @@ const char* NotOnThisSystem([[maybe_unused]] Ask how, [[maybe_unused]] ColourSch
 void SetPortal(const QString& key, uint value)
 {
     DesktopScheme::instance().portalSettingChanged(appearance, key, value);
+}
+
+// The desktop prefers dark, or not, as it says so itself.
+void SetDesktopDark([[maybe_unused]] const QWidget& window, bool dark)
+{
+#ifdef Q_OS_WIN
+    // Settings' "Choose your default app mode", then the broadcast every
+    // top-level window gets (sent here to the window: Wine 8 broadcasts nothing).
+    const DWORD light = dark ? 0 : 1;
+    RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
+                    L"AppsUseLightTheme", REG_DWORD, &light, sizeof(light));
+    SendMessageW(reinterpret_cast<HWND>(window.winId()), WM_SETTINGCHANGE, 0,
+                 reinterpret_cast<LPARAM>(L"ImmersiveColorSet"));
+#else
+    SetPortal(QStringLiteral("color-scheme"), dark ? 1 : 0);
+#endif
 }
 
 // The ground of an area is its commonest colour; its ink the colour farthest from it.
@@ -115,8 +135,8 @@ class ColourSchemeTest : public QObject
         case Ask::HighContrastPalette:
             QApplication::setPalette(WhiteOnBlack());
             break;
-        case Ask::PortalDark:
-            SetPortal(QStringLiteral("color-scheme"), 1);
+        case Ask::DesktopDark:
+            SetDesktopDark(*window, true);
             break;
         case Ask::PortalContrast:
             SetPortal(QStringLiteral("contrast"), 1);
@@ -149,8 +169,8 @@ class ColourSchemeTest : public QObject
 
     void cleanup()
     {
+        SetDesktopDark(*window, false);
         window.reset();
-        SetPortal(QStringLiteral("color-scheme"), 0);
         SetPortal(QStringLiteral("contrast"), 0);
         QApplication::setPalette(QPalette());
         QTRY_COMPARE(DesktopScheme::instance().scheme(), ColourScheme::Light);
@@ -162,7 +182,7 @@ class ColourSchemeTest : public QObject
         QTest::addColumn<ColourScheme>("scheme");
         QTest::addColumn<bool>("dark");
         QTest::newRow("light") << Ask::Nothing << ColourScheme::Light << false;
-        QTest::newRow("portal prefers dark") << Ask::PortalDark << ColourScheme::Dark << true;
+        QTest::newRow("desktop prefers dark") << Ask::DesktopDark << ColourScheme::Dark << true;
         QTest::newRow("dark palette") << Ask::DarkPalette << ColourScheme::Dark << true;
         QTest::newRow("portal high contrast") << Ask::PortalContrast << ColourScheme::HighContrast << false;
         QTest::newRow("white on black") << Ask::HighContrastPalette << ColourScheme::HighContrast << true;
@@ -246,7 +266,7 @@ class ColourSchemeTest : public QObject
         QFETCH(bool, prefersDark);
         QFETCH(ColourScheme, scheme);
 #ifdef Q_OS_WIN
-        QSKIP("Windows takes high contrast from SPI_GETHIGHCONTRAST and keeps the light window");
+        QSKIP("Windows' palette decides nothing: SPI_GETHIGHCONTRAST and the apps' mode do");
 #endif
         QCOMPARE(kelvaro::ChooseScheme({prefersDark, false}, desktop), scheme);
     }
@@ -258,7 +278,7 @@ class ColourSchemeTest : public QObject
         QTest::addColumn<Ask>("how");
         QTest::addColumn<ColourScheme>("scheme");
         QTest::newRow("light") << Ask::Nothing << ColourScheme::Light;
-        QTest::newRow("dark") << Ask::PortalDark << ColourScheme::Dark;
+        QTest::newRow("dark") << Ask::DesktopDark << ColourScheme::Dark;
         QTest::newRow("high contrast") << Ask::HighContrastPalette << ColourScheme::HighContrast;
     }
 
@@ -405,15 +425,12 @@ class ColourSchemeTest : public QObject
     // A change of scheme while the window is open takes effect at once and comes back.
     void followsAChangeLive()
     {
-#ifdef Q_OS_WIN
-        QSKIP("Windows keeps the light window for dark");
-#endif
         const QColor light = window->palette().color(QPalette::Window);
-        SetPortal(QStringLiteral("color-scheme"), 1);
+        SetDesktopDark(*window, true);
         QTRY_VERIFY(IsDarkColour(window->palette().color(QPalette::Window)));
         QVERIFY(IsDarkColour(control<QStatusBar>(*window, "StatusBar1")->palette().color(QPalette::Window)));
         QVERIFY(IsDarkColour(widget("cbHeightFeet")->palette().color(QPalette::Window)));
-        SetPortal(QStringLiteral("color-scheme"), 0);
+        SetDesktopDark(*window, false);
         QTRY_COMPARE(window->palette().color(QPalette::Window), light);
         QVERIFY(!IsDarkColour(control<QStatusBar>(*window, "StatusBar1")->palette().color(QPalette::Window)));
     }

@@ -83,10 +83,8 @@ ColourScheme ChooseScheme(SchemeHints hints, const QPalette& desktop)
     if (hints.highContrast || IsHighContrast(desktop))
         return ColourScheme::HighContrast;
 #ifdef Q_OS_WIN
-    // windowsvista draws tabs, pages and buttons natively and light whatever the
-    // palette: dark text colours there would be light on light. Windows keeps the
-    // light window until dark is drawn by a style that follows the palette.
-    return ColourScheme::Light;
+    // Windows' palette is its system colours, light but in High Contrast: dark is the apps' mode alone.
+    return hints.prefersDark ? ColourScheme::Dark : ColourScheme::Light;
 #endif
     if (hints.prefersDark || IsDark(desktop))
         return ColourScheme::Dark;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/scheme/DesktopScheme.h"
 
+#include "ui/FormFontLock.h"
+#include "ui/FormStyle.h"
 #include "ui/desktop/SettingsPortal.h"
 #include "ui/scheme/SystemSchemeHints.h"
 
@@ -9,6 +11,9 @@
 #include <QStyleHints>
 #include <QTimer>
 #include <QWidget>
+#ifdef Q_OS_WIN
+#include "ui/desktop/WindowsSettingChange.h"
+#endif
 
 using kelvaro::ColourScheme;
 
@@ -17,6 +22,24 @@ namespace {
 const QString appearance = QStringLiteral("org.freedesktop.appearance");
 // Debian 12's portal has no contrast key of its own; GNOME keeps it here.
 const QString gnomeA11y = QStringLiteral("org.gnome.desktop.a11y.interface");
+
+// windowsvista draws tabs, pages and buttons natively, light whatever the
+// palette: on Windows the dark window is drawn by Fusion, which follows it.
+void DrawWithTheSchemesStyle([[maybe_unused]] ColourScheme scheme)
+{
+#ifdef Q_OS_WIN
+    const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+    if (style == nullptr)
+        return;
+    static const QString platform = style->baseStyle()->name();
+    const QString wanted = scheme == ColourScheme::Dark ? QStringLiteral("fusion") : platform;
+    if (style->baseStyle()->name().compare(wanted, Qt::CaseInsensitive) == 0)
+        return;
+    QApplication::setStyle(new FormStyle(wanted));
+    // A new style gives menus and lists the platform's fonts again.
+    kelvaro::LockFormFont();
+#endif
+}
 
 } // namespace
 
@@ -33,6 +56,10 @@ DesktopScheme::DesktopScheme(QObject* parent) : QObject(parent)
     SettingsPortal& settings = SettingsPortal::instance();
     connect(&settings, &SettingsPortal::settingChanged, this, &DesktopScheme::portalSettingChanged);
     settings.watch({appearance, gnomeA11y});
+#ifdef Q_OS_WIN
+    // Qt 6.4 sends no theme change when the apps' mode changes.
+    kelvaro::FollowWindowsSettingChanges(this, [this] { updateSoon(); });
+#endif
 }
 
 DesktopScheme& DesktopScheme::instance()
@@ -95,6 +122,7 @@ void DesktopScheme::update()
     hints.prefersDark = hints.prefersDark || portalDark;
     hints.highContrast = hints.highContrast || portalContrast || gnomeContrast;
     current = kelvaro::ChooseScheme(hints, desktop);
+    DrawWithTheSchemesStyle(current);
     if (current == ColourScheme::Dark) {
         applied = kelvaro::DarkPalette();
         QApplication::setPalette(applied);

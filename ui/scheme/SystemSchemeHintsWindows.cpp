@@ -13,7 +13,13 @@ SchemeHints SystemSchemeHints()
     contrast.cbSize = sizeof(contrast);
     if (SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(contrast), &contrast, 0))
         hints.highContrast = (contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
-    // Dark apps (AppsUseLightTheme) are not followed yet: see ChooseScheme.
+    // Settings, Personalisation, Colours: "Choose your default app mode". Qt 6.4
+    // reads it only for the window frame (QStyleHints::colorScheme() from 6.5).
+    DWORD lightApps = 1;
+    DWORD size = sizeof(lightApps);
+    if (RegGetValueW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
+                     L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr, &lightApps, &size) == ERROR_SUCCESS)
+        hints.prefersDark = lightApps == 0;
     return hints;
 }
 
