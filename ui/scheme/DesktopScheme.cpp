@@ -57,7 +57,8 @@ DesktopScheme::DesktopScheme(QObject* parent) : QObject(parent)
     connect(&settings, &SettingsPortal::settingChanged, this, &DesktopScheme::portalSettingChanged);
     settings.watch({appearance, gnomeA11y});
 #ifdef Q_OS_WIN
-    // Qt 6.4 sends no theme change when the apps' mode changes.
+    // Qt 6.4 sends no theme change when the apps' mode changes; from 6.5 its
+    // colorSchemeChanged, above, does, and this can go with 6.4.
     kelvaro::FollowWindowsSettingChanges(this, [this] { updateSoon(); });
 #endif
 }
