@@ -53,9 +53,9 @@ QPalette DimDark()
 const char* NotOnThisSystem([[maybe_unused]] Ask how, [[maybe_unused]] ColourScheme scheme)
 {
 #ifdef Q_OS_WIN
-    if (how == Ask::DarkPalette || how == Ask::HighContrastPalette)
-        return "Windows' palette is its system colours: it asks for dark through the apps' mode, and for high "
-               "contrast through SPI_GETHIGHCONTRAST";
+    if (how == Ask::HighContrastPalette || (how == Ask::Nothing && scheme == ColourScheme::HighContrast))
+        return "Windows asks for high contrast through SPI_GETHIGHCONTRAST alone: its ordinary palette is black "
+               "on white";
 #endif
     return nullptr;
 }
@@ -265,9 +265,8 @@ class ColourSchemeTest : public QObject
         QFETCH(QPalette, desktop);
         QFETCH(bool, prefersDark);
         QFETCH(ColourScheme, scheme);
-#ifdef Q_OS_WIN
-        QSKIP("Windows' palette decides nothing: SPI_GETHIGHCONTRAST and the apps' mode do");
-#endif
+        if (const char* reason = NotOnThisSystem(Ask::Nothing, scheme))
+            QSKIP(reason);
         QCOMPARE(kelvaro::ChooseScheme({prefersDark, false}, desktop), scheme);
     }
 

@@ -33,7 +33,7 @@ const QColor DarkHighlight(52, 101, 180); // white text on it: 6.3:1
 // high-contrast one; ordinary light palettes stay below (Fusion's 18:1, and
 // Adwaita's black on #faf9f8 from Qt 6.8's gtk3 theme, 19.9:1).
 // Windows says so itself (SPI_GETHIGHCONTRAST), and its ordinary palette is
-// black on white: there the palette decides nothing.
+// black on white: there the palette says nothing of high contrast.
 constexpr double HighContrastRatio = 20.5;
 
 bool IsHighContrast(const QPalette& palette)
@@ -82,10 +82,9 @@ ColourScheme ChooseScheme(SchemeHints hints, const QPalette& desktop)
 {
     if (hints.highContrast || IsHighContrast(desktop))
         return ColourScheme::HighContrast;
-#ifdef Q_OS_WIN
-    // Windows' palette is its system colours, light but in High Contrast: dark is the apps' mode alone.
-    return hints.prefersDark ? ColourScheme::Dark : ColourScheme::Light;
-#endif
+    // A dark palette is dark wherever it comes from: on Windows, system colours
+    // set dark without High Contrast (as Wine's colour schemes do) would
+    // otherwise put their light text on the light form.
     if (hints.prefersDark || IsDark(desktop))
         return ColourScheme::Dark;
     return ColourScheme::Light;
