@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/scheme/DesktopScheme.h"
 
-#include "ui/FormFontLock.h"
-#include "ui/FormStyle.h"
 #include "ui/desktop/SettingsPortal.h"
 #include "ui/scheme/SystemSchemeHints.h"
 
@@ -12,6 +10,8 @@
 #include <QTimer>
 #include <QWidget>
 #ifdef Q_OS_WIN
+#include "ui/FormFontLock.h"
+#include "ui/FormStyle.h"
 #include "ui/desktop/WindowsSettingChange.h"
 #endif
 
