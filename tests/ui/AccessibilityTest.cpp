@@ -16,6 +16,10 @@ QList<QAccessible::Event> seenEvents;
 QList<QObject*> seenObjects;
 // What was given to a screen reader to say.
 QStringList said;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0) && defined(Q_OS_WIN)
+// Every text a screen reader was given as news, lists' own items included.
+QStringList raised;
+#endif
 void record(QAccessibleEvent* event)
 {
     seenEvents << event->type();
@@ -29,8 +33,11 @@ void record(QAccessibleEvent* event)
     if (event->type() == QAccessible::ValueChanged) {
         const QVariant value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
         const QAccessibleInterface* face = event->accessibleInterface();
-        if (value.typeId() == QMetaType::QString && face && face->role() != QAccessible::ComboBox)
-            said << value.toString();
+        if (value.typeId() == QMetaType::QString && face) {
+            raised << value.toString();
+            if (face->role() != QAccessible::ComboBox)
+                said << value.toString();
+        }
     }
 #endif
 }
@@ -39,6 +46,9 @@ void forget()
     seenEvents.clear();
     seenObjects.clear();
     said.clear();
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0) && defined(Q_OS_WIN)
+    raised.clear();
+#endif
 }
 
 #ifdef Q_OS_WIN
@@ -257,13 +267,21 @@ class AccessibilityTest : public QObject
         auto* inches = control<QComboBox>(*window, "cbHeightInches");
         choose(inches, 0);
         window->tmCalculateTimer();
-        said.clear();
+        QCoreApplication::processEvents(); // news still on its way
+        forget();
+        // Each key in a turn of the event loop of its own, as a user's are.
         QTest::keyClick(inches, Qt::Key_Down);
+        QCoreApplication::processEvents();
         window->tmCalculateTimer();
         QTest::keyClick(inches, Qt::Key_Down);
+        QCoreApplication::processEvents();
         window->tmCalculateTimer();
         // Each item is said as the arrow reaches it; results wait.
-        QCOMPARE(said, (QStringList{"Height, inches 1''", "Height, inches 2''"}));
+        QTRY_COMPARE(said, (QStringList{"Height, inches 1''", "Height, inches 2''"}));
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0) && defined(Q_OS_WIN)
+        // After the item Qt says alone, or the most recent news would drop the name.
+        QCOMPARE(raised, (QStringList{"1''", "Height, inches 1''", "2''", "Height, inches 2''"}));
+#endif
         QTRY_COMPARE_WITH_TIMEOUT(said.size(), 3, 3000);
         QCOMPARE(said.last(), control<QLabel>(*window, "lblText")->text() + ". Overweight.");
         QVERIFY2(said.last().contains(" 27.6,"), qPrintable(said.last())); // 5' 2''

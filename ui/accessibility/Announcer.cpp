@@ -42,8 +42,17 @@ void Announcer::followList(QComboBox* list)
         // say nothing. On a new Qt, re-test without this line: if Orca says
         // the item on Down in a closed list (a11y_orca_speaks, there expected
         // as news), delete it. From the open list the items speak for themselves.
-        if (list->hasFocus() && !list->view()->isVisible())
-            say(list->accessibleName() + QLatin1Char(' ') + list->currentText(), Interrupt::Yes);
+        if (!list->hasFocus() || list->view()->isVisible())
+            return;
+        const QString text = list->accessibleName() + QLatin1Char(' ') + list->currentText();
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0) && defined(Q_OS_WIN)
+        // Qt 6.4 raises the list's item alone as the most recent news right
+        // after this signal, and a screen reader drops what came before: the
+        // name goes after it. Goes with Qt 6.4 for Windows.
+        QTimer::singleShot(0, this, [this, text] { say(text, Interrupt::Yes); });
+#else
+        say(text, Interrupt::Yes);
+#endif
     });
 }
 
