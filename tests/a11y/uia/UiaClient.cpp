@@ -15,7 +15,6 @@
 
 #include <atomic>
 #include <cstdio>
-#include <cwchar>
 #include <iostream>
 #include <mutex>
 #include <string>
