@@ -16,6 +16,8 @@
 #include <QStatusBar>
 #include <QStyleOption>
 #include <QTabBar>
+#include <algorithm>
+#include <vector>
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
@@ -54,7 +56,8 @@ const char* NotOnThisSystem([[maybe_unused]] Ask how, [[maybe_unused]] ColourSch
 {
 #ifdef Q_OS_WIN
     if (how == Ask::HighContrastPalette || (how == Ask::Nothing && scheme == ColourScheme::HighContrast))
-        return "Windows asks for high contrast through SPI_GETHIGHCONTRAST alone: its ordinary palette is black "
+        return "Windows asks for high contrast through SPI_GETHIGHCONTRAST alone: its ordinary palette is "
+               "black "
                "on white";
 #endif
     return nullptr;
@@ -103,6 +106,23 @@ Reading Read(const QImage& image, const QRect& area)
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         contrast = std::max(contrast, ContrastRatio(QColor(it.key()), QColor(ground)));
     return {QColor(ground), contrast};
+}
+
+// Text as drawn: at 1x its strokes are a pixel or two wide and blend into the
+// ground at their edges, so what it reads at is what most of its ink reaches,
+// the 90th percentile of the ink pixels' contrast, not the one purest pixel.
+double InkContrast(const QImage& image, const QRect& area)
+{
+    const QRgb ground = Read(image, area).ground.rgb();
+    std::vector<double> ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) != ground)
+                ink.push_back(ContrastRatio(QColor(image.pixel(x, y)), QColor(ground)));
+    if (ink.empty())
+        return 1;
+    std::sort(ink.begin(), ink.end());
+    return ink[ink.size() * 9 / 10];
 }
 
 bool IsDarkColour(const QColor& colour)
@@ -219,9 +239,11 @@ class ColourSchemeTest : public QObject
             texts.append({menu->text(), menuBar->actionGeometry(menu).translated(area(menuBar).topLeft())});
         for (const auto& [name, where] : texts) {
             // Pure red on white is the light look's design, at 4.0:1 (less where the letters' edges blend).
-            const double least =
-                scheme == ColourScheme::Light && name == QLatin1String("lblErrorMetric") ? 3.8 : 4.5;
-            const double contrast = Read(image, where).contrast;
+            const bool note = name == QLatin1String("lblErrorMetric");
+            const double least = scheme == ColourScheme::Light && note ? 3.8 : 4.5;
+            // Elsewhere the note, a text alone on its ground, reads as its ink is drawn.
+            const double contrast = note && scheme != ColourScheme::Light ? InkContrast(image, where)
+                                                                          : Read(image, where).contrast;
             QVERIFY2(contrast >= least,
                      qPrintable(QStringLiteral("%1: %2:1").arg(name).arg(contrast, 0, 'f', 2)));
         }
@@ -312,10 +334,7 @@ class ColourSchemeTest : public QObject
     // Every control that takes keyboard focus shows a mark of at least the
     // perimeter of what it draws, each of those pixels 3:1 or more from its
     // unfocused look.
-    void everyFocusMarkShows_data()
-    {
-        focusedLinkIsMarkedAllRound_data();
-    }
+    void everyFocusMarkShows_data() { focusedLinkIsMarkedAllRound_data(); }
 
     void everyFocusMarkShows()
     {

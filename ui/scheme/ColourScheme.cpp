@@ -21,7 +21,9 @@ QColor FromRgb(scheme::Rgb rgb)
 const QColor LightLink(102, 0, 221);
 const QColor LightNote(255, 0, 0);
 const QColor DarkLink(190, 165, 255);
-const QColor DarkNote(255, 128, 118);
+// 5.5:1 on the page: Tahoma 8's thin strokes blend into the ground at 1x, and
+// so most of the note's ink still reads at 4.7:1 (4.5:1 designed read at 3.9).
+const QColor DarkNote(255, 156, 146);
 
 const QColor DarkPanel(45, 46, 50);   // menus, status bar, buttons
 const QColor DarkField(20, 21, 23);   // entries and lists
