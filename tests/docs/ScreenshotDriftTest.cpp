@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+// The README's committed picture of the window is what the window draws now:
+// draw it afresh and compare it pixel for pixel with the committed one.
+#include "tests/support/ImageCompare.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+class ScreenshotDriftTest : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void committedScreenshotMatchesTheWindow()
+    {
+        if (*KELVARO_QPROCESS_SKIP_REASON)
+            QSKIP(KELVARO_QPROCESS_SKIP_REASON);
+        const QImage committed(QStringLiteral(KELVARO_SCREENSHOT));
+        QVERIFY(!committed.isNull());
+        // Another minor version of Qt may draw the style's frames and tabs otherwise.
+        const QString drawnWith = QStringLiteral("%1.%2").arg(QT_VERSION_MAJOR).arg(QT_VERSION_MINOR);
+        if (committed.text(QStringLiteral("Qt")) != drawnWith)
+            QSKIP(qPrintable(QStringLiteral("the picture was drawn with Qt %1, this is Qt %2")
+                                 .arg(committed.text(QStringLiteral("Qt")), drawnWith)));
+
+        QTemporaryDir output;
+        QVERIFY(output.isValid());
+        const QString fresh = output.filePath(QStringLiteral("window.png"));
+        QProcess tool;
+        tool.setProcessChannelMode(QProcess::ForwardedChannels);
+        tool.start(QStringLiteral(KELVARO_SCREENSHOT_TOOL), {fresh});
+        QVERIFY2(tool.waitForFinished(120000), qPrintable(tool.errorString()));
+        QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(tool.exitCode(), 0);
+        QVERIFY2(
+            WithinOneStep(QImage(fresh), committed),
+            "the window no longer looks as docs/window.png shows it: redraw it with the 'screenshot' target");
+    }
+};
+
+QTEST_GUILESS_MAIN(ScreenshotDriftTest)
+#include "ScreenshotDriftTest.moc"
