@@ -9,6 +9,7 @@
 #include "ui/TitleBar.h"
 #include "ui/accessibility/Announcer.h"
 #include "ui/accessibility/ResultSpeech.h"
+#include "ui/accessibility/UnitsInWords.h"
 #include "ui/desktop/ReducedMotion.h"
 #include "ui/desktop/ServerDecorations.h"
 #include "ui/scheme/DesktopScheme.h"
@@ -52,6 +53,17 @@ TfrmMain::TfrmMain(QWidget* parent)
     // The form's ground, links and notes in the desktop's colour scheme.
     DesktopScheme::follow(this);
     announcer = new Announcer(centralWidget());
+    // Before the recalculation's own connections below: a page switch holds its news first.
+    for (QLineEdit* edit : {ui->edteAge, ui->edteWeight, ui->edtmAge, ui->edtmWeight, ui->edtmHeight})
+        announcer->followEntry(edit);
+    for (QRadioButton* button : {ui->rbeMale, ui->rbeFemale, ui->rbmMale, ui->rbmFemale})
+        announcer->followChoice(button);
+    for (QComboBox* list : {ui->cbHeightFeet, ui->cbHeightInches}) {
+        kelvaro::SayUnitsInWords(list);
+        announcer->followList(list);
+    }
+    announcer->followPages(ui->pcSystem);
+    kelvaro::SayUnitsInWords(ui->lblErrorEnglish);
     kelvaro::FitCaptions(centralWidget());
     kelvaro::MarkFocusFromTheStart(this);
 
@@ -88,8 +100,6 @@ TfrmMain::TfrmMain(QWidget* parent)
         link->installEventFilter(this);
         connect(link, &LinkLabel::activated, this, [this, link] { lblLink1Click(link); });
     }
-    for (QComboBox* list : {ui->cbHeightFeet, ui->cbHeightInches})
-        announcer->followList(list);
     // Keyboard users start on the form, not on a link that would open a browser.
     ui->pcSystem->setFocus();
 

@@ -12,7 +12,8 @@
 //    balloon and the sentence through this window's BalloonView;
 //  - the links and the menu open the maker's pages in the default browser;
 //  - after each recalculation the announcer tells a screen reader the result
-//    or the red note, as accessibility/ResultSpeech words it.
+//    or the red note, as accessibility/ResultSpeech words it, once the
+//    entries have rested a second.
 #pragma once
 
 #include "calc/EntryView.h"

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "tests/support/WindowHarness.h"
 #include "ui/accessibility/Announcer.h"
+#include "ui/accessibility/UnitsInWords.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QMenuBar>
+#include <QTabBar>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -14,38 +16,46 @@ namespace {
 // Every accessibility event, as a screen reader would get it.
 QList<QAccessible::Event> seenEvents;
 QList<QObject*> seenObjects;
-// What was given to a screen reader to say.
+// What was given to a screen reader to say, and how many events had come before each.
 QStringList said;
+QList<qsizetype> saidAfter;
+void tell(const QString& text)
+{
+    said << text;
+    saidAfter << seenEvents.size();
+}
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0) && defined(Q_OS_WIN)
 // Every text a screen reader was given as news, lists' own items included.
 QStringList raised;
 #endif
 void record(QAccessibleEvent* event)
 {
-    seenEvents << event->type();
-    seenObjects << event->object();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     if (event->type() == QAccessible::Announcement)
-        said << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+        tell(static_cast<QAccessibleAnnouncementEvent*>(event)->message());
 #elif defined(Q_OS_WIN)
     // Qt 6.4's UI Automation bridge raises a notification for a value change of
-    // text. A list's own item, which Qt reports so, is not this window's news.
+    // text, unless the event's interface is not valid. A list's own item,
+    // which Qt reports so, is not this window's news.
     if (event->type() == QAccessible::ValueChanged) {
         const QVariant value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
         const QAccessibleInterface* face = event->accessibleInterface();
         if (value.typeId() == QMetaType::QString && face) {
             raised << value.toString();
             if (face->role() != QAccessible::ComboBox)
-                said << value.toString();
+                tell(value.toString());
         }
     }
 #endif
+    seenEvents << event->type();
+    seenObjects << event->object();
 }
 void forget()
 {
     seenEvents.clear();
     seenObjects.clear();
     said.clear();
+    saidAfter.clear();
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0) && defined(Q_OS_WIN)
     raised.clear();
 #endif
@@ -70,7 +80,7 @@ class NotificationLog : public QObject
         if (event->type() == QEvent::Show)
             if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(watched);
                 face && face->role() == QAccessible::Notification)
-                said << face->text(QAccessible::Name);
+                tell(face->text(QAccessible::Name));
         return false;
     }
 };
@@ -92,13 +102,19 @@ class AccessibilityTest : public QObject
     {
         return face(objectName)->text(QAccessible::Description);
     }
+    void stopTimers()
+    {
+        for (QTimer* timer : window->findChildren<QTimer*>())
+            if (timer->objectName().startsWith("tm"))
+                timer->stop();
+    }
     void fillMetric(const QString& kg, const QString& cm)
     {
         control<QTabWidget>(*window, "pcSystem")->setCurrentIndex(1);
         typeInto(control<QLineEdit>(*window, "edtmAge"), "30");
         typeInto(control<QLineEdit>(*window, "edtmWeight"), kg);
         typeInto(control<QLineEdit>(*window, "edtmHeight"), cm);
-        forget(); // the note, said as the page changed
+        forget(); // anything said before the entries were complete
     }
 
   private slots:
@@ -150,18 +166,23 @@ class AccessibilityTest : public QObject
             {"imgBaloonLeft", "Result balloon"},
             {"imgBaloonRight", "Result balloon"},
             {"lblLink1", "See what you can do about your BMI and BMR in these articles"},
+            {"lblErrorEnglish",
+             "Please specify your age (1 to 100), weight (90 to 350 lbs) and height (from 4 feet "
+             "11 inches to 6 feet 6 inches)"},
         };
         for (const auto& [object, text] : expected)
             QCOMPARE(name(object), QString::fromLatin1(text));
     }
 
-    // The name stays the list's own; the chosen item is its value, its text and its valuetext.
+    // The name stays the list's own; the chosen item, in words, is its value, its text and its valuetext.
     void heightListsKeepTheirNamesWithAValueChosen()
     {
         choose(control<QComboBox>(*window, "cbHeightFeet"), 4);
         choose(control<QComboBox>(*window, "cbHeightInches"), 10);
-        for (const auto& [list, listName, item] : {std::tuple{"cbHeightFeet", "Height, feet", "5'"},
-                                                   std::tuple{"cbHeightInches", "Height, inches", "10''"}}) {
+        for (const auto& [list, listName, shown, item] :
+             {std::tuple{"cbHeightFeet", "Height, feet", "5'", "5 feet"},
+              std::tuple{"cbHeightInches", "Height, inches", "10''", "10 inches"}}) {
+            QCOMPARE(control<QComboBox>(*window, list)->currentText(), QString::fromLatin1(shown));
             QCOMPARE(name(list), QString::fromLatin1(listName));
             QCOMPARE(face(list)->role(), QAccessible::ComboBox);
             QCOMPARE(face(list)->text(QAccessible::Value), QString::fromLatin1(item));
@@ -199,6 +220,39 @@ class AccessibilityTest : public QObject
         feet->hidePopup();
     }
 
+    // Marks of feet and inches are words to a screen reader; the eye keeps the marks.
+    void unitsAreSaidInWords()
+    {
+        const std::pair<const char*, const char*> cases[] = {
+            {"1'", "1 foot"},
+            {"7'", "7 feet"},
+            {"0''", "0 inches"},
+            {"1''", "1 inch"},
+            {"11''", "11 inches"},
+            {"from 4' 11'' to 6' 6''", "from 4 feet 11 inches to 6 feet 6 inches"},
+            {"Height, feet", "Height, feet"},
+            {"weight (90 to 350 lbs)", "weight (90 to 350 lbs)"},
+        };
+        for (const auto& [marks, words] : cases)
+            QCOMPARE(kelvaro::UnitsInWords(QString::fromLatin1(marks)), QString::fromLatin1(words));
+
+        // The open list's items, as a screen reader reads them there, and as the eye sees them.
+        for (const auto& [list, row, shown, item] :
+             {std::tuple{"cbHeightFeet", 0, "1'", "1 foot"}, std::tuple{"cbHeightFeet", 6, "7'", "7 feet"},
+              std::tuple{"cbHeightInches", 1, "1''", "1 inch"},
+              std::tuple{"cbHeightInches", 9, "9''", "9 inches"}}) {
+            auto* combo = control<QComboBox>(*window, list);
+            QCOMPARE(combo->itemText(row), QString::fromLatin1(shown));
+            QAccessibleInterface* items = face(list)->child(0);
+            QVERIFY(items && items->child(row));
+            QCOMPARE(items->child(row)->text(QAccessible::Name), QString::fromLatin1(item));
+        }
+        QCOMPARE(control<QLabel>(*window, "lblErrorEnglish")->text(),
+                 QStringLiteral(
+                     "Please specify your age (1 to 100), weight (90 to 350 lbs) and height (from 4' 11'' "
+                     "to 6' 6'')"));
+    }
+
     void linksAreLinks()
     {
         for (const char* link : {"lblLink1", "lblLink2", "lblLink3"}) {
@@ -234,40 +288,48 @@ class AccessibilityTest : public QObject
         QFETCH(QString, band);
         fillMetric(kg, cm);
         window->tmCalculateTimer();
-        window->tmCalculateTimer(); // the same result a second later
         const QString sentence = control<QLabel>(*window, "lblText")->text();
         QVERIFY(sentence.startsWith("Your Body Mass Index (BMI) is "));
-        QCOMPARE(said, QStringList{sentence + ". " + band + "."});
+        QTRY_COMPARE(said, QStringList{sentence + ". " + band + "."}); // once the entries rest
+        window->tmCalculateTimer();                                    // the same result a second later
+        QCOMPARE(said.size(), 1);
         QCOMPARE(description("imgTable"), band);
 
         // No result: the note is said, and the chart names no band.
         typeInto(control<QLineEdit>(*window, "edtmWeight"), "");
         window->tmCalculateTimer();
-        QCOMPARE(said.size(), 2);
-        QCOMPARE(said.last(), control<QLabel>(*window, "lblErrorMetric")->text());
         QCOMPARE(description("imgTable"), QString());
+        QTRY_COMPARE(said.size(), 2);
+        QCOMPARE(said.last(), control<QLabel>(*window, "lblErrorMetric")->text());
 
         // The same result again is news again.
         typeInto(control<QLineEdit>(*window, "edtmWeight"), kg);
         window->tmCalculateTimer();
-        QCOMPARE(said.size(), 3);
+        QTRY_COMPARE(said.size(), 3);
         QCOMPARE(said.last(), said.first());
+    }
+
+    // The English note is said with its units in words.
+    void theNoteIsSaidInWords()
+    {
+        window->tmCalculateTimer();
+        QTRY_COMPARE(
+            said, QStringList{"Please specify your age (1 to 100), weight (90 to 350 lbs) and height (from 4 "
+                              "feet 11 inches to 6 feet 6 inches)"});
     }
 
     // Arrowing through a list, each passing value would give a result a second.
     void resultsWhileMovingThroughAListAreHeldUntilItRests()
     {
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        for (QTimer* timer : window->findChildren<QTimer*>())
-            if (timer->objectName().startsWith("tm"))
-                timer->stop();
+        stopTimers();
         typeInto(control<QLineEdit>(*window, "edteAge"), "30");
         typeInto(control<QLineEdit>(*window, "edteWeight"), "150");
         choose(control<QComboBox>(*window, "cbHeightFeet"), 4);
         auto* inches = control<QComboBox>(*window, "cbHeightInches");
         choose(inches, 0);
         window->tmCalculateTimer();
-        QCoreApplication::processEvents(); // news still on its way
+        QTRY_VERIFY(!said.isEmpty() && said.last().startsWith("Your Body Mass Index")); // 5' 0''
         forget();
         // Each key in a turn of the event loop of its own, as a user's are.
         QTest::keyClick(inches, Qt::Key_Down);
@@ -276,19 +338,64 @@ class AccessibilityTest : public QObject
         QTest::keyClick(inches, Qt::Key_Down);
         QCoreApplication::processEvents();
         window->tmCalculateTimer();
-        // Each item is said as the arrow reaches it; results wait.
-        QTRY_COMPARE(said, (QStringList{"Height, inches 1''", "Height, inches 2''"}));
+        // Each item is said once as the arrow reaches it, with the list's name; results wait.
+        QCOMPARE(said, (QStringList{"Height, inches, 1 inch", "Height, inches, 2 inches"}));
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0) && defined(Q_OS_WIN)
-        // After the item Qt says alone, or the most recent news would drop the name.
-        QCOMPARE(raised, (QStringList{"1''", "Height, inches 1''", "2''", "Height, inches 2''"}));
+        // Nothing else as news: not the item alone, which Qt would raise.
+        QCOMPARE(raised, said);
 #endif
         QTRY_COMPARE_WITH_TIMEOUT(said.size(), 3, 3000);
         QCOMPARE(said.last(), control<QLabel>(*window, "lblText")->text() + ". Overweight.");
         QVERIFY2(said.last().contains(" 27.6,"), qPrintable(said.last())); // 5' 2''
-        // Typing is not browsing: a result from an edit box is said at once.
-        typeInto(control<QLineEdit>(*window, "edteWeight"), "120");
+    }
+
+    // Typed slowly, "45" passes through age 4, which the balloon shows for a
+    // second; a screen reader hears only where the typing comes to.
+    void slowTypingSaysOnlyTheResultItComesTo()
+    {
+        stopTimers();
+        fillMetric("80", "180");
+        auto* age = control<QLineEdit>(*window, "edtmAge");
+        auto* sentence = control<QLabel>(*window, "lblText");
+        age->selectAll();
+        QTest::keyClick(age, Qt::Key_4);
         window->tmCalculateTimer();
-        QCOMPARE(said.size(), 4);
+        const QString atFour = sentence->text();
+        QVERIFY2(window->state().FShowResult, qPrintable(atFour));
+        QTest::keyClick(age, Qt::Key_5);
+        window->tmCalculateTimer();
+        QVERIFY(window->state().FShowResult);
+        QVERIFY(sentence->text() != atFour);
+        QVERIFY(said.isEmpty());
+        QTRY_COMPARE(said, QStringList{sentence->text() + ". Normal range."});
+        window->tmCalculateTimer();
+        QCOMPARE(said.size(), 1);
+    }
+
+    // A page switch is said by the screen reader from the tab's focus event;
+    // the page's news waits until the pages rest, and comes after it.
+    void aPageSwitchIsSaidBeforeItsNews()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        stopTimers();
+        window->tmCalculateTimer();
+        QTRY_COMPARE(said.size(), 1); // the English note
+        forget();
+        auto* tabs = control<QTabWidget>(*window, "pcSystem")->findChild<QTabBar*>();
+        QVERIFY(tabs && tabs->hasFocus());
+        QTest::keyClick(tabs, Qt::Key_Right);
+        QCOMPARE(tabs->currentIndex(), 1);
+        QVERIFY(control<QLabel>(*window, "lblErrorMetric")->isVisible()); // on screen at once
+        QCoreApplication::processEvents();
+        QVERIFY(said.isEmpty());
+        QTRY_COMPARE(said, QStringList{control<QLabel>(*window, "lblErrorMetric")->text()});
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        if (!QAccessible::isActive())
+            QSKIP("Qt 6.4 hands accessibility events on only to an active bridge (ui_accessibility_events)");
+#endif
+        const qsizetype focus = seenObjects.indexOf(tabs);
+        QVERIFY(focus >= 0 && seenEvents[focus] == QAccessible::Focus);
+        QVERIFY(focus < saidAfter.first());
     }
 
     // Keyboard users start on the form (Return on Close is among the ways out in LinksAndMenuTest).

@@ -5,8 +5,10 @@
 //    a LinkLabel is a link (AccessibleLink), a drop-down list keeps its name
 //    and offers its item as its value (AccessibleList);
 //  - an Announcer says what a screen reader would not find by itself: the
-//    outcome of each recalculation, worded by ResultSpeech, and the item a
-//    closed list moves to;
+//    outcome of each recalculation once the entries rest, worded by
+//    ResultSpeech, and the item a closed list moves to;
+//  - feet and inches are said in words (UnitsInWords) where the window
+//    shows their marks;
 //  - the form's edit boxes are EntryEdits, which report their focus before
 //    the text they select on Tab.
 // A workaround names the Qt versions it is known for: where a Qt version does

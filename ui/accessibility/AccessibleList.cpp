@@ -4,8 +4,16 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QMetaObject>
 
 namespace {
+
+// The item as the open list says it, which may differ from what it shows.
+QString AccessibleItemText(const QComboBox* list)
+{
+    const QString text = list->currentData(Qt::AccessibleTextRole).toString();
+    return text.isEmpty() ? list->currentText() : text;
+}
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 // Object attributes came with Qt 6.8, which hands custom ones to AT-SPI as they are.
@@ -20,7 +28,7 @@ class ValueTextAttribute : public QAccessibleAttributesInterface
         if (key != QAccessible::Attribute::Custom)
             return {};
         return QVariant::fromValue(
-            QHash<QString, QString>{{QStringLiteral("valuetext"), list->currentText()}});
+            QHash<QString, QString>{{QStringLiteral("valuetext"), AccessibleItemText(list)}});
     }
 
   private:
@@ -31,10 +39,39 @@ class ValueTextAttribute : public QAccessibleAttributesInterface
 class AccessibleList : public QAccessibleWidget, public QAccessibleTextInterface
 {
   public:
-    explicit AccessibleList(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+    explicit AccessibleList(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox)
+    {
+#ifdef Q_OS_WIN
+        // Qt reports the new item right after this signal, in the same call.
+        QObject::connect(list, &QComboBox::currentTextChanged, list, [this, list] {
+            dropItemNews = true;
+            QMetaObject::invokeMethod(
+                list, [this] { dropItemNews = false; }, Qt::QueuedConnection);
+        });
+#endif
+    }
 
-    QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
-    QString value() const { return list()->currentText(); }
+    QComboBox* list() const
+    {
+        return static_cast<QComboBox*>(widget());
+    }
+    QString value() const
+    {
+        return AccessibleItemText(list());
+    }
+
+#ifdef Q_OS_WIN
+    // Qt 6.4's Windows bridge raises a list's new item alone ("9''") as the
+    // most recent news, and the Announcer's "Height, inches, 9 inches" would
+    // follow it: the item said twice. The bridge drops an event whose
+    // interface is not valid, as this one is not for that one event.
+    // Tried with Qt 6.4; on a new Qt, re-test without it: if the UIA check
+    // (tests/a11y/uia) finds no list's item alone in its news, delete it.
+    bool isValid() const override
+    {
+        return !dropItemNews && QAccessibleWidget::isValid();
+    }
+#endif
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -132,6 +169,9 @@ class AccessibleList : public QAccessibleWidget, public QAccessibleTextInterface
   private:
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     ValueTextAttribute valueText{list()};
+#endif
+#ifdef Q_OS_WIN
+    bool dropItemNews = false;
 #endif
 };
 

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "ui/accessibility/Announcer.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
 
 Announcer::Announcer(QWidget* parent)
     : QObject(parent),
@@ -20,23 +23,36 @@ Announcer::Announcer(QWidget* parent)
 
 void Announcer::setMessage(const QString& message)
 {
-    if (message == current)
-        return;
+    changedSinceCycle = false;
     current = message;
     if (current.isEmpty()) {
         spoken.clear();
 #ifdef KELVARO_NOTIFICATION_WIDGET
         notification->hide(); // nothing stale for a review of the window
 #endif
-    } else if (!quiet.isActive()) {
-        sayPending();
     }
+    sayPending();
+}
+
+void Announcer::followEntry(QLineEdit* edit)
+{
+    connect(edit, &QLineEdit::textEdited, this, &Announcer::hold);
+}
+
+void Announcer::followChoice(QAbstractButton* button)
+{
+    connect(button, &QAbstractButton::toggled, this, &Announcer::hold);
+}
+
+void Announcer::followPages(QTabWidget* pages)
+{
+    connect(pages, &QTabWidget::currentChanged, this, &Announcer::hold);
 }
 
 void Announcer::followList(QComboBox* list)
 {
     connect(list, &QComboBox::currentIndexChanged, this, [this, list] {
-        quiet.start();
+        hold();
         // Qt 6.4 and 6.8 report a closed list's new item as a new name and a
         // selection change without a selected child, of which Orca 43 and 48
         // say nothing. On a new Qt, re-test without this line: if Orca says
@@ -44,21 +60,21 @@ void Announcer::followList(QComboBox* list)
         // as news), delete it. From the open list the items speak for themselves.
         if (!list->hasFocus() || list->view()->isVisible())
             return;
-        const QString text = list->accessibleName() + QLatin1Char(' ') + list->currentText();
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0) && defined(Q_OS_WIN)
-        // Qt 6.4 raises the list's item alone as the most recent news right
-        // after this signal, and a screen reader drops what came before: the
-        // name goes after it. Goes with Qt 6.4 for Windows.
-        QTimer::singleShot(0, this, [this, text] { say(text, Interrupt::Yes); });
-#else
-        say(text, Interrupt::Yes);
-#endif
+        // The item as the list's value says it: in words.
+        const QString item = QAccessible::queryAccessibleInterface(list)->text(QAccessible::Value);
+        say(list->accessibleName() + QStringLiteral(", ") + item, Interrupt::Yes);
     });
+}
+
+void Announcer::hold()
+{
+    changedSinceCycle = true;
+    quiet.start();
 }
 
 void Announcer::sayPending()
 {
-    if (current.isEmpty() || current == spoken)
+    if (quiet.isActive() || changedSinceCycle || current.isEmpty() || current == spoken)
         return;
     spoken = current;
     say(current, Interrupt::No);

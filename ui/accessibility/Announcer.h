@@ -6,7 +6,10 @@
 #include <QTimer>
 #include <QWidget>
 
+class QAbstractButton;
 class QComboBox;
+class QLineEdit;
+class QTabWidget;
 
 // Qt 6.4 has no announcement event. Its Windows bridge turns a value change of
 // text into a notification (UiaRaiseNotificationEvent); elsewhere a widget of
@@ -27,9 +30,11 @@ class NotificationWidget : public QWidget
 
 // Says to a screen reader what it would not find by itself: the news of the
 // window (a result or a red note) once each time it changes, and the item a
-// closed list moves to. News that comes while the user moves through a list is
-// held until the list has been still for a second, so passing values are not
-// read out. The window looks the same.
+// closed list moves to. News waits until the entries rest: while keys keep
+// coming within a second (typing, moving through a list, choosing, switching
+// pages) nothing is said, so passing values are not read out and what the
+// screen reader says of the key (the digit, the item, the page) is not cut
+// short. Then the news the window shows is said once. The window looks the same.
 class Announcer : public QObject
 {
     Q_OBJECT
@@ -38,11 +43,16 @@ class Announcer : public QObject
     // Speaks for the window of `parent`.
     explicit Announcer(QWidget* parent);
 
-    // The news the window shows now; empty when there is none. The same news
-    // again says nothing; after an empty one it is news again.
+    // The news the window shows now, after a recalculation; empty when there
+    // is none. The same news again says nothing; after an empty one it is news again.
     void setMessage(const QString& message);
-    // Moving through this list holds the news; each item the arrow keys reach
-    // while it is closed is said with the list's name.
+    // Changes to these entries hold the news. Follow the pages before the
+    // recalculation that a page switch runs at once, so that its news waits too.
+    void followEntry(QLineEdit* edit);
+    void followChoice(QAbstractButton* button);
+    void followPages(QTabWidget* pages);
+    // As an entry, and each item the arrow keys reach while the list is
+    // closed is said with the list's name.
     void followList(QComboBox* list);
 
     static constexpr int QuietMs = 1000;
@@ -52,6 +62,7 @@ class Announcer : public QObject
     // what is being said. News waits its turn.
     enum class Interrupt { No, Yes };
 
+    void hold();
     void sayPending();
     void say(const QString& text, Interrupt interrupt);
 
@@ -61,4 +72,6 @@ class Announcer : public QObject
     QString current;
     QString spoken;
     QTimer quiet;
+    // An entry changed since the last recalculation: what the window shows is older.
+    bool changedSinceCycle = false;
 };

@@ -9,7 +9,7 @@ namespace kelvaro {
 
 // What a screen reader hears of a recalculation: the chart's band as the
 // chart's description, and as news the balloon's sentence with the band, or
-// the page's red note, or nothing.
+// the page's red note with its units in words, or nothing.
 struct ResultSpeech
 {
     QString chartDescription;
