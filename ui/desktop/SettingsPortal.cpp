@@ -5,40 +5,21 @@
 #include <QtGlobal>
 
 #ifdef KELVARO_PORTAL
-#include "ui/desktop/PortalSignal.h"
+#include "ui/desktop/PortalReply.h"
 
-#include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
+#include <QThread>
 
 namespace {
 
 const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString settingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
-
-// ReadAll's answer, a{sa{sv}}: namespace → key → value.
-QHash<QString, QVariantMap> readAllAnswer(const QDBusMessage& reply)
-{
-    QHash<QString, QVariantMap> result;
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return result;
-    const auto argument = reply.arguments().constFirst().value<QDBusArgument>();
-    argument.beginMap();
-    while (!argument.atEnd()) {
-        QString nameSpace;
-        QVariantMap keys;
-        argument.beginMapEntry();
-        argument >> nameSpace >> keys;
-        argument.endMapEntry();
-        result.insert(nameSpace, keys);
-    }
-    argument.endMap();
-    return result;
-}
 
 } // namespace
 
@@ -47,13 +28,13 @@ QHash<QString, QVariantMap> readAllAnswer(const QDBusMessage& reply)
 SettingsPortal::SettingsPortal(QObject* parent) : QObject(parent)
 {
 #ifdef KELVARO_PORTAL
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return;
-    auto* receiver = new PortalSignal(this);
-    connect(receiver, &PortalSignal::changed, this, &SettingsPortal::store);
-    bus.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), receiver,
-                SLOT(settingChanged(QDBusMessage)));
+    // Joining the bus waits for its greeting, which a stuck bus never gives:
+    // the window must not wait with it. Once joined, the connection is there
+    // for the main thread at once.
+    QThread* joining = QThread::create([] { QDBusConnection::sessionBus(); });
+    connect(joining, &QThread::finished, this, &SettingsPortal::joined);
+    connect(joining, &QThread::finished, joining, &QObject::deleteLater);
+    joining->start();
 #endif
 }
 
@@ -62,6 +43,23 @@ SettingsPortal& SettingsPortal::instance()
     // Parented to the application, so it goes with it; made after it exists.
     static auto* portal = new SettingsPortal(QCoreApplication::instance());
     return *portal;
+}
+
+void SettingsPortal::joined()
+{
+#ifdef KELVARO_PORTAL
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return;
+    onBus = true;
+    // QtDBus finds the slot's QDBusVariant by its registered name.
+    qRegisterMetaType<QDBusVariant>();
+    // The signature: a signal of any other shape is not delivered, nor read.
+    if (!bus.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"),
+                     QStringLiteral("ssv"), this, SLOT(portalSettingChanged(QString, QString, QDBusVariant))))
+        qWarning("Not following the Settings portal's changes: %s", qPrintable(bus.lastError().message()));
+    ask(watched);
+#endif
 }
 
 void SettingsPortal::watch(const QStringList& namespaces)
@@ -78,22 +76,38 @@ void SettingsPortal::watch(const QStringList& namespaces)
         watched.append(nameSpace);
         asked.append(nameSpace);
     }
+    // Before the bus is joined, joining asks for them all.
+    if (onBus)
+        ask(asked);
+}
+
+void SettingsPortal::ask([[maybe_unused]] const QStringList& namespaces)
+{
 #ifdef KELVARO_PORTAL
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (asked.isEmpty() || !bus.isConnected())
+    if (namespaces.isEmpty())
         return;
     QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface,
                                                        QStringLiteral("ReadAll"));
-    call << asked;
+    call << namespaces;
     // No portal: the bus answers with an error, and the defaults stay.
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
+    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* finished) {
-        const QHash<QString, QVariantMap> answer = readAllAnswer(finished->reply());
+        const QHash<QString, QVariantMap> answer = kelvaro::ReadAllAnswer(finished->reply());
         for (auto space = answer.cbegin(); space != answer.cend(); ++space)
             for (auto key = space->cbegin(); key != space->cend(); ++key)
-                store(space.key(), key.key(), kelvaro::PlainValue(key.value()));
+                store(space.key(), key.key(), key.value());
         finished->deleteLater();
     });
+#endif
+}
+
+void SettingsPortal::portalSettingChanged([[maybe_unused]] const QString& nameSpace,
+                                          [[maybe_unused]] const QString& key,
+                                          [[maybe_unused]] const QDBusVariant& value)
+{
+#ifdef KELVARO_PORTAL
+    if (const QVariant plain = kelvaro::PlainValue(value.variant()); plain.isValid())
+        store(nameSpace, key, plain);
 #endif
 }
 

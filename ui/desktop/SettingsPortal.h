@@ -8,13 +8,16 @@
 #include <QVariant>
 #include <QVariantMap>
 
+class QDBusVariant;
+
 // The desktop's own settings from the XDG Settings portal
 // (org.freedesktop.portal.Settings), for whoever follows them: the colour
-// scheme, contrast, reduced motion, text scale. Nothing here waits: the values
-// are asked for once, without blocking, and arrive through settingChanged,
-// followed by every change the portal reports while the program runs. Without
-// a session bus or a portal (a bare window manager, Windows) nothing arrives
-// and the program keeps its defaults.
+// scheme, contrast, reduced motion, text scale. Nothing here waits: the bus is
+// joined on a thread of its own, the values are asked for once, without
+// blocking, and arrive through settingChanged, followed by every change the
+// portal reports while the program runs. Without a session bus or a portal (a
+// bare window manager, Windows), or with one that answers in another shape,
+// nothing arrives and the program keeps its defaults.
 class SettingsPortal : public QObject
 {
     Q_OBJECT
@@ -35,10 +38,17 @@ class SettingsPortal : public QObject
   signals:
     void settingChanged(const QString& nameSpace, const QString& key, const QVariant& value);
 
+  private slots:
+    // The portal's SettingChanged, delivered by QtDBus only in its own shape (ssv).
+    void portalSettingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value);
+
   private:
     explicit SettingsPortal(QObject* parent = nullptr);
+    void joined();
+    void ask(const QStringList& namespaces);
     void store(const QString& nameSpace, const QString& key, const QVariant& value);
 
+    bool onBus = false;
     QStringList watched;
     QHash<QString, QVariantMap> values;
 };
