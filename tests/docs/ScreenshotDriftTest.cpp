@@ -19,11 +19,6 @@ class ScreenshotDriftTest : public QObject
             QSKIP(KELVARO_QPROCESS_SKIP_REASON);
         const QImage committed(QStringLiteral(KELVARO_SCREENSHOT));
         QVERIFY(!committed.isNull());
-        // Another minor version of Qt may draw the style's frames and tabs otherwise.
-        const QString drawnWith = QStringLiteral("%1.%2").arg(QT_VERSION_MAJOR).arg(QT_VERSION_MINOR);
-        if (committed.text(QStringLiteral("Qt")) != drawnWith)
-            QSKIP(qPrintable(QStringLiteral("the picture was drawn with Qt %1, this is Qt %2")
-                                 .arg(committed.text(QStringLiteral("Qt")), drawnWith)));
 
         QTemporaryDir output;
         QVERIFY(output.isValid());
@@ -34,8 +29,16 @@ class ScreenshotDriftTest : public QObject
         QVERIFY2(tool.waitForFinished(120000), qPrintable(tool.errorString()));
         QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
         QCOMPARE(tool.exitCode(), 0);
+        const QImage drawn(fresh);
+        QCOMPARE(drawn.size(), committed.size());
+
+        // Another minor version of Qt may draw the style's frames and tabs otherwise.
+        const QString drawnWith = drawn.text(QStringLiteral("Qt"));
+        if (committed.text(QStringLiteral("Qt")) != drawnWith)
+            QSKIP(qPrintable(QStringLiteral("the picture was drawn with Qt %1, this is Qt %2")
+                                 .arg(committed.text(QStringLiteral("Qt")), drawnWith)));
         QVERIFY2(
-            WithinOneStep(QImage(fresh), committed),
+            WithinOneStep(drawn, committed),
             "the window no longer looks as docs/window.png shows it: redraw it with the 'screenshot' target");
     }
 };
