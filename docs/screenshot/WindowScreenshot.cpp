@@ -97,9 +97,6 @@ int main(int argc, char* argv[])
     painter.drawImage(0, 0, light);
     painter.drawImage(light.width() + Gap, 0, dark);
     painter.end();
-    // A Qt of another minor version may draw the style's controls otherwise.
-    picture.setText(QStringLiteral("Qt"),
-                    QStringLiteral("%1.%2").arg(QT_VERSION_MAJOR).arg(QT_VERSION_MINOR));
     if (!picture.save(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;

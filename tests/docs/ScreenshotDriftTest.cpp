@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The README's committed picture of the window is what the window draws now:
-// draw it afresh and compare it pixel for pixel with the committed one.
+// draw it afresh and compare it pixel for pixel with the committed one. Qt 6.4
+// and 6.8 (Debian 12 and 13) draw the same pixels.
 #include "tests/support/ImageCompare.h"
 
 #include <QImage>
@@ -32,11 +33,6 @@ class ScreenshotDriftTest : public QObject
         const QImage drawn(fresh);
         QCOMPARE(drawn.size(), committed.size());
 
-        // Another minor version of Qt may draw the style's frames and tabs otherwise.
-        const QString drawnWith = drawn.text(QStringLiteral("Qt"));
-        if (committed.text(QStringLiteral("Qt")) != drawnWith)
-            QSKIP(qPrintable(QStringLiteral("the picture was drawn with Qt %1, this is Qt %2")
-                                 .arg(committed.text(QStringLiteral("Qt")), drawnWith)));
         QVERIFY2(
             WithinOneStep(drawn, committed),
             "the window no longer looks as docs/window.png shows it: redraw it with the 'screenshot' target");
