@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The built program in Xvfb, typed into with xdotool, judged from a screenshot.
+#include "tests/support/BalloonOnScreen.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QList>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,32 +29,23 @@ QString run(const QString& program, const QStringList& arguments, const QString&
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
-bool isRed(QRgb pixel)
-{
-    return qRed(pixel) > 200 && qGreen(pixel) < 80 && qBlue(pixel) < 80;
-}
-bool isDark(QRgb pixel)
-{
-    return qRed(pixel) < 140 && qGreen(pixel) < 140 && qBlue(pixel) < 140;
-}
+// 70 kg at 175 cm: the left-tailed balloon's corner on the anchor (402, 210) over
+// the chart at (289, 45), and the sentence's label in it.
+const QPoint BalloonCorner(402, 210);
+const QPoint ChartCorner(289, 45);
+const QRect SentenceInBalloon(30, 13, 137, 39);
 
-// What is missing of the balloon for 70 kg at 175 cm, or nothing once it is shown.
-QString missingBalloon(const QImage& screen, QPoint client)
+// The Metric page's red note, in client pixels under Fusion's tab row.
+const QRect MetricNote(38, 295, 193, 49);
+
+// How many colours an area shows: one where nothing is drawn on its ground.
+int Colours(const QImage& screen, const QRect& area)
 {
-    if (screen.isNull())
-        return "no screenshot";
-    // Anchor (402, 210): the tail tip one pixel right of it, bobbing by a pixel.
-    bool tipFound = false;
-    for (int dy = -1; dy <= 1; ++dy)
-        tipFound = tipFound || isDark(screen.pixel(client + QPoint(403, 210 + dy)));
-    if (!tipFound)
-        return "no balloon tip at the anchor";
-    // The balloon body: the sentence's dark text within the body's area.
-    int dark = 0;
-    for (int y = 223; y < 262; ++y)
-        for (int x = 432; x < 569; ++x)
-            dark += isDark(screen.pixel(client + QPoint(x, y)));
-    return dark > 100 ? QString() : "no sentence inside the balloon";
+    QSet<QRgb> colours;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            colours.insert(screen.pixel(x, y));
+    return int(colours.size());
 }
 
 } // namespace
@@ -122,36 +116,45 @@ class EndToEndTest : public QObject
         const QPoint client(position.captured(1).toInt(),
                             position.captured(2).toInt() + size.captured(2).toInt() - 531);
 
-        // Click the "Metric System" tab and into the age box, then type, tabbing from box to box.
+        const QString shot = scratch.filePath("screen.png");
+        QImage screen;
+        const auto shoot = [&] {
+            run(IMPORT, {"-window", "root", shot}, display);
+            screen = QImage(shot).convertToFormat(QImage::Format_RGB32);
+            return !screen.isNull();
+        };
+
+        // Click the "Metric System" tab: its empty entries show the red note at once.
         const QPoint metricTab = client + QPoint(20 + 150, 55 + 10);
         const QPoint ageBox = client + QPoint(20 + 80, 55 + 105); // page's age box, under the tab row
-        for (const QPoint& point : {metricTab, ageBox}) {
-            xdo({"mousemove", "--sync", QString::number(point.x()), QString::number(point.y())});
-            xdo({"click", "1"});
-        }
+        xdo({"mousemove", "--sync", QString::number(metricTab.x()), QString::number(metricTab.y())});
+        xdo({"click", "1"});
+        QTRY_VERIFY2_WITH_TIMEOUT(shoot() && Colours(screen, MetricNote.translated(client)) > 1,
+                                  "no red note for the empty entries", 10000);
+        // Then into the age box, and type, tabbing from box to box.
+        xdo({"mousemove", "--sync", QString::number(ageBox.x()), QString::number(ageBox.y())});
+        xdo({"click", "1"});
         xdo({"type", "--delay", "50", "30"});
         xdo({"key", "Tab"});
         xdo({"type", "--delay", "50", "70"});
         xdo({"key", "Tab"});
         xdo({"type", "--delay", "50", "175"});
 
-        // Within a second the cycle runs, within 100 ms more the balloon shows: look until it does.
-        const QString shot = scratch.filePath("screen.png");
-        QImage screen;
-        const auto shoot = [&] {
-            run(IMPORT, {"-window", "root", shot}, display);
-            screen = QImage(shot);
-            return missingBalloon(screen, client);
+        // Within a second the cycle runs, within 100 ms more the balloon shows, in
+        // whichever scheme the window has: look until it does.
+        const QList<PictureSet> pictures = LeftBalloonSets(KELVARO_ASSETS);
+        QString missing;
+        const auto balloonShown = [&] {
+            shoot();
+            missing = MissingBalloon(screen, pictures, client + BalloonCorner, client + ChartCorner,
+                                     SentenceInBalloon);
+            return missing.isEmpty();
         };
-        QTRY_VERIFY2_WITH_TIMEOUT(shoot().isEmpty(), qPrintable(missingBalloon(screen, client)), 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(balloonShown(), qPrintable(missing), 20000);
         screen.save(QDir::temp().filePath("kelvaro-e2e.png"));
 
-        // No red note anywhere on the entry side of the window.
-        int red = 0;
-        for (int y = 0; y < 512; ++y)
-            for (int x = 0; x < 289; ++x)
-                red += isRed(screen.pixel(client + QPoint(x, y)));
-        QCOMPARE(red, 0);
+        // The valid entries took the note away: its place shows only the page.
+        QCOMPARE(Colours(screen, MetricNote.translated(client)), 1);
 
         // Shot again and again, the balloon soon shows another height (it bobs a pixel up and
         // down); where the desktop asks for less motion (KELVARO_EXPECT_STILL) it holds still
