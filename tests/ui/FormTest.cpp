@@ -11,6 +11,30 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
+#include <functional>
+#include <utility>
+
+// Calls `look` as the first tick of a timer reaches it, before the tick runs.
+class FirstTickWatch : public QObject
+{
+  public:
+    FirstTickWatch(QObject* timer, std::function<void()> look) : look(std::move(look))
+    {
+        timer->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Timer && look)
+            std::exchange(look, nullptr)();
+        return false;
+    }
+
+  private:
+    std::function<void()> look;
+};
 
 class FormTest : public QObject
 {
@@ -18,6 +42,15 @@ class FormTest : public QObject
 
     std::unique_ptr<TfrmMain> window;
     QElapsedTimer sinceCreation;
+    // The window as the first tmCalculate tick found it, however late that came.
+    struct
+    {
+        bool seen = false;
+        bool shown = false;
+        bool notesHidden = false;
+        bool balloonHidden = false;
+    } beforeFirstTick;
+    std::unique_ptr<FirstTickWatch> firstTickWatch;
 
     QLabel* label(const char* name) const { return control<QLabel>(*window, name); }
     QLineEdit* edit(const char* name) const { return control<QLineEdit>(*window, name); }
@@ -56,16 +89,25 @@ class FormTest : public QObject
     {
         sinceCreation.start();
         window = std::make_unique<TfrmMain>();
+        beforeFirstTick = {};
+        firstTickWatch = std::make_unique<FirstTickWatch>(control<QTimer>(*window, "tmCalculate"), [this] {
+            beforeFirstTick = {true, window->isVisible(), notesHidden(), balloonHidden()};
+        });
         QVERIFY(showWindow(*window));
     }
-    void cleanup() { window.reset(); }
+    void cleanup()
+    {
+        firstTickWatch.reset();
+        window.reset();
+    }
 
     void startsWithNothingShownThenBothNotesAfterTheFirstTick()
     {
         QCOMPARE(tabs()->currentWidget()->objectName(), QStringLiteral("tsEnglish"));
-        // Before the first tick nothing shows; a window that took most of a second to
-        // appear (a loaded machine, Wine) may have had its tick already.
-        if (sinceCreation.elapsed() < 900) {
+        // Before the first tick nothing shows: now, if it has not come yet (a window that
+        // took most of a second to appear on a loaded machine or Wine may have had it),
+        // and in any case as the tick arrived, below.
+        if (!beforeFirstTick.seen) {
             QVERIFY(notesHidden());
             QVERIFY(balloonHidden());
         }
@@ -81,6 +123,10 @@ class FormTest : public QObject
         QVERIFY2(sinceCreation.elapsed() >= 900, qPrintable(QString::number(sinceCreation.elapsed())));
         QVERIFY(balloonHidden());
         QVERIFY(!window->state().FShowResult);
+        QVERIFY(beforeFirstTick.seen);
+        QVERIFY(beforeFirstTick.shown);
+        QVERIFY(beforeFirstTick.notesHidden);
+        QVERIFY(beforeFirstTick.balloonHidden);
     }
 
     void metricEntryShowsTheSentenceInTheBalloonAtItsAnchor()
