@@ -3,6 +3,8 @@
 // dark style (the gtk3 platform theme and the real Settings portal on this
 // test's session bus), qt6ct's dark and high-contrast palettes, and the light
 // look. Each text's contrast is read from a screenshot.
+#include "tests/support/BalloonOnScreen.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -73,6 +75,10 @@ const Place Texts[] = {
     {"Close", QRect(580, 454, 109, 25)},        {"status text", QRect(4, 514, 300, 16)},
 };
 const QRect Sentence(432, 224, 130, 36);
+// The balloon picture's corner on its anchor over the chart's, and its sentence's label in it.
+const QPoint BalloonCorner(402, 210);
+const QPoint ChartCorner(289, 45);
+const QRect SentenceInBalloon(30, 13, 137, 39);
 const QRect MenuBar(0, -16, 80, 16);
 const QRect Grounds[] = {QRect(550, 5, 150, 15), QRect(26, 347, 200, 8), QRect(200, -14, 300, 12),
                          QRect(400, 514, 300, 16)}; // form, page, menu bar, status bar
@@ -252,20 +258,30 @@ class ColourSchemeEndToEndTest : public QObject
         const auto shoot = [&] {
             run(IMPORT, {"-window", "root", shot});
             screen = QImage(shot).convertToFormat(QImage::Format_RGB32);
-            return screen.isNull() ? 0.0 : Read(screen, at(Sentence)).contrast;
+            return !screen.isNull();
         };
-        // The sentence shows within a second and a tick; until then its area is plain.
-        QTRY_VERIFY_WITH_TIMEOUT(shoot() >= 4.5, 15000);
+        // The sentence shows in its balloon within a second and a tick, whatever the scheme.
+        const QList<PictureSet> pictures = LeftBalloonSets(KELVARO_ASSETS);
+        QString missing;
+        const auto balloonShown = [&] {
+            shoot();
+            missing = MissingBalloon(screen, pictures, client + BalloonCorner, client + ChartCorner,
+                                     SentenceInBalloon);
+            return missing.isEmpty();
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(balloonShown(), qPrintable(missing), 15000);
         const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
         screen.save(QDir::temp().filePath("kelvaro-scheme-" + name + "-result.png"));
+        const double sentence = Read(screen, at(Sentence)).contrast;
 
-        // 300 cm: the red note.
+        // 300 cm: the balloon goes, leaving the chart bare, and the red note shows.
         for (const char* keys : {"BackSpace", "BackSpace", "BackSpace"})
             run(XDOTOOL, {"key", keys});
         run(XDOTOOL, {"type", "300"});
-        QTRY_VERIFY_WITH_TIMEOUT(shoot() < 4.5 && Read(screen, at(Texts[10].area)).contrast > 2, 15000);
-        QTest::qWait(300);
-        shoot();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            shoot() && BalloonHidden(screen, pictures, client + BalloonCorner, client + ChartCorner) &&
+                Read(screen, at(Texts[10].area)).contrast > 2,
+            15000);
         screen.save(QDir::temp().filePath("kelvaro-scheme-" + name + "-note.png"));
 
         for (const QRect& ground : Grounds)
@@ -278,6 +294,8 @@ class ColourSchemeEndToEndTest : public QObject
             if (contrast < least)
                 unreadable << QStringLiteral("%1 %2:1").arg(text.name).arg(contrast, 0, 'f', 2);
         }
+        if (sentence < 4.5)
+            unreadable << QStringLiteral("sentence %1:1").arg(sentence, 0, 'f', 2);
         const double menu = Read(screen, at(MenuBar)).contrast;
         if (menu < 4.5)
             unreadable << QStringLiteral("menu bar %1:1").arg(menu, 0, 'f', 2);

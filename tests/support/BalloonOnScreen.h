@@ -112,3 +112,20 @@ inline QString MissingBalloon(const QImage& screen, const QList<PictureSet>& set
     return text > 100 ? QString()
                       : QStringLiteral("no sentence inside the balloon (%1 pixels drawn)").arg(text);
 }
+
+// Whether the balloon's area, a pixel above and below included, shows the
+// chart of one of `sets` alone: the balloon and its sentence are hidden.
+inline bool BalloonHidden(const QImage& screen, const QList<PictureSet>& sets, QPoint balloonAt,
+                          QPoint chartAt)
+{
+    return std::any_of(sets.cbegin(), sets.cend(), [&](const PictureSet& set) {
+        const QRect area(balloonAt - QPoint(0, 1), set.balloon.size() + QSize(0, 2));
+        const QImage chart = set.chart.copy(area.translated(-chartAt));
+        for (int y = 0; y < area.height(); ++y)
+            for (int x = 0; x < area.width(); ++x)
+                if (!screen.valid(area.topLeft() + QPoint(x, y)) ||
+                    Differ(screen.pixel(area.topLeft() + QPoint(x, y)), chart.pixel(x, y), 1))
+                    return false;
+        return !set.chart.isNull() && !screen.isNull();
+    });
+}
