@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/ufrmMain.h"
 
+#include "calc/FormState.h"
 #include "calc/RecalculationCycle.h"
 #include "display/BalloonAnimation.h"
 #include "ui/CaptionFit.h"
@@ -47,7 +48,8 @@ void openPage(const QString& path)
 } // namespace
 
 TfrmMain::TfrmMain(QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::frmMain>()), tmCalculate(this), tmAnimation(this)
+    : QMainWindow(parent), ui(std::make_unique<Ui::frmMain>()), tmCalculate(this), tmAnimation(this),
+      FState(std::make_unique<kelvaro::TfrmMainState>())
 {
     ui->setupUi(this);
     // The form's ground, links and notes in the desktop's colour scheme.
@@ -106,29 +108,34 @@ TfrmMain::TfrmMain(QWidget* parent)
     FormCreate();
     // Held still while the desktop asks for less motion; its answer may come later.
     ReducedMotion& motion = ReducedMotion::instance();
-    FState.FHoldStill = motion.reduced();
-    connect(&motion, &ReducedMotion::changed, this, [this](bool reduced) { FState.FHoldStill = reduced; });
+    FState->FHoldStill = motion.reduced();
+    connect(&motion, &ReducedMotion::changed, this, [this](bool reduced) { FState->FHoldStill = reduced; });
     tmCalculate.start(kelvaro::tmCalculateInterval);
     tmAnimation.start(kelvaro::tmAnimationInterval);
 }
 
 TfrmMain::~TfrmMain() = default;
 
+const kelvaro::TfrmMainState& TfrmMain::state() const
+{
+    return *FState;
+}
+
 void TfrmMain::FormCreate()
 {
-    FState = {};
+    *FState = {};
     // Qt widgets always paint through a backing store: double buffering needs no switch.
 }
 
 void TfrmMain::tmCalculateTimer()
 {
-    kelvaro::tmCalculateTimer(FState, *this);
+    kelvaro::tmCalculateTimer(*FState, *this);
     updateSpokenResult();
 }
 
 void TfrmMain::tmAnimationTimer()
 {
-    kelvaro::tmAnimationTimer(FState, *this);
+    kelvaro::tmAnimationTimer(*FState, *this);
 }
 
 void TfrmMain::pcSystemChange(int /*index*/)
@@ -141,7 +148,7 @@ void TfrmMain::updateSpokenResult()
 {
     const QLabel* note = TabIndex() == kelvaro::EnglishTabIndex ? ui->lblErrorEnglish : ui->lblErrorMetric;
     const kelvaro::ResultSpeech speech =
-        kelvaro::SpeakResult(FState, ui->lblText->text(), note->isHidden() ? QString() : note->text());
+        kelvaro::SpeakResult(*FState, ui->lblText->text(), note->isHidden() ? QString() : note->text());
     // Recalculated every second: tell assistive technology only about a change.
     if (speech.chartDescription != ui->imgTable->accessibleDescription())
         ui->imgTable->setAccessibleDescription(speech.chartDescription);

@@ -17,7 +17,6 @@
 #pragma once
 
 #include "calc/EntryView.h"
-#include "calc/FormState.h"
 #include "display/BalloonView.h"
 
 #include <QMainWindow>
@@ -25,6 +24,10 @@
 #include <memory>
 
 class Announcer;
+
+namespace kelvaro {
+struct TfrmMainState;
+}
 
 namespace Ui {
 class frmMain;
@@ -38,7 +41,7 @@ class TfrmMain : public QMainWindow, private kelvaro::CycleView, private kelvaro
     explicit TfrmMain(QWidget* parent = nullptr);
     ~TfrmMain() override;
 
-    const kelvaro::TfrmMainState& state() const { return FState; }
+    const kelvaro::TfrmMainState& state() const;
 
   public slots:
     void tmCalculateTimer();
@@ -85,5 +88,7 @@ class TfrmMain : public QMainWindow, private kelvaro::CycleView, private kelvaro
     QTimer tmCalculate;
     QTimer tmAnimation;
     Announcer* announcer = nullptr;
-    kelvaro::TfrmMainState FState;
+    // Held apart so that this header, included by every window file, does
+    // not bring the extended arithmetic's headers with it.
+    std::unique_ptr<kelvaro::TfrmMainState> FState;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/ApplicationSetUp.h"
+#include "calc/FormState.h"
 #include "ui/ufrmMain.h"
 
 #include <QApplication>

@@ -2,6 +2,7 @@
 #include "ui/accessibility/ResultSpeech.h"
 
 #include "calc/BmiBand.h"
+#include "calc/FormState.h"
 #include "ui/accessibility/UnitsInWords.h"
 
 namespace kelvaro {

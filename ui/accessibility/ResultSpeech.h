@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "calc/FormState.h"
-
 #include <QString>
 
 namespace kelvaro {
+
+struct TfrmMainState;
 
 // What a screen reader hears of a recalculation: the chart's band as the
 // chart's description, and as news the balloon's sentence with the band, or

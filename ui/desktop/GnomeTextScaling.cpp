@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: MIT
 // No Qt here: GIO's headers name struct members "signals", which Qt's keywords would rewrite.
 #include "ui/desktop/GnomeTextScaling.h"
+#include "ui/Features.h"
 
-#ifdef KELVARO_GIO
+#if KELVARO_GIO
 #include <dlfcn.h>
 #include <gio/gio.h>
 #endif
 
 namespace kelvaro {
 
-#ifdef KELVARO_GIO
+#if KELVARO_GIO
 
 namespace {
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/desktop/ServerDecorations.h"
+#include "ui/Features.h"
 
-#ifdef KELVARO_WAYLAND_CLIENT
+#if KELVARO_WAYLAND_CLIENT
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -10,7 +11,7 @@
 
 namespace kelvaro {
 
-#ifdef KELVARO_WAYLAND_CLIENT
+#if KELVARO_WAYLAND_CLIENT
 
 namespace {
 

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/desktop/SettingsPortal.h"
+#include "ui/Features.h"
 
 #include <QCoreApplication>
 #include <QtGlobal>
 
-#ifdef KELVARO_PORTAL
+#if KELVARO_PORTAL
 #include "ui/desktop/PortalReply.h"
 
 #include <QDBusConnection>
@@ -27,7 +28,7 @@ const QString settingsInterface = QStringLiteral("org.freedesktop.portal.Setting
 
 SettingsPortal::SettingsPortal(QObject* parent) : QObject(parent)
 {
-#ifdef KELVARO_PORTAL
+#if KELVARO_PORTAL
     // Joining the bus waits for its greeting, which a stuck bus never gives:
     // the window must not wait with it. Once joined, the connection is there
     // for the main thread at once.
@@ -47,7 +48,7 @@ SettingsPortal& SettingsPortal::instance()
 
 void SettingsPortal::joined()
 {
-#ifdef KELVARO_PORTAL
+#if KELVARO_PORTAL
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
@@ -83,7 +84,7 @@ void SettingsPortal::watch(const QStringList& namespaces)
 
 void SettingsPortal::ask([[maybe_unused]] const QStringList& namespaces)
 {
-#ifdef KELVARO_PORTAL
+#if KELVARO_PORTAL
     if (namespaces.isEmpty())
         return;
     QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface,
@@ -105,7 +106,7 @@ void SettingsPortal::portalSettingChanged([[maybe_unused]] const QString& nameSp
                                           [[maybe_unused]] const QString& key,
                                           [[maybe_unused]] const QDBusVariant& value)
 {
-#ifdef KELVARO_PORTAL
+#if KELVARO_PORTAL
     if (const QVariant plain = kelvaro::PlainValue(value.variant()); plain.isValid())
         store(nameSpace, key, plain);
 #endif
