@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ui/ApplicationSetUp.h"
 #include "calc/FormState.h"
+#include "ui/ApplicationSetUp.h"
 #include "ui/ufrmMain.h"
 
 #include <QApplication>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // No Qt here: GIO's headers name struct members "signals", which Qt's keywords would rewrite.
 #include "ui/desktop/GnomeTextScaling.h"
+
 #include "ui/Features.h"
 
 #if KELVARO_GIO

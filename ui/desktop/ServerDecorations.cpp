@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/desktop/ServerDecorations.h"
+
 #include "ui/Features.h"
 
 #if KELVARO_WAYLAND_CLIENT

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/desktop/SettingsPortal.h"
+
 #include "ui/Features.h"
 
 #include <QCoreApplication>
