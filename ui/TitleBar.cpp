@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/TitleBar.h"
 
+#include "ui/scheme/PanelGround.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
@@ -66,10 +68,9 @@ class TitleBar : public QWidget
     explicit TitleBar(QWidget* window) : QWidget(window), window(window)
     {
         setObjectName(QStringLiteral("TitleBar"));
-        // The desktop's panel colour, as the status bar has, sets the bar off from the white client area.
-        QPalette panel = palette();
-        panel.setBrush(QPalette::Window, QApplication::palette().window());
-        setPalette(panel);
+        // The desktop's panel colour, as the status bar has, sets the bar off from the white client area,
+        // in every scheme the desktop changes to.
+        FollowPanelGround(this);
         setAutoFillBackground(true);
         minimise = new TitleBarButton(TitleBarButton::Glyph::Minimise, tr("Minimize window"), this);
         close = new TitleBarButton(TitleBarButton::Glyph::Close, tr("Close window"), this);

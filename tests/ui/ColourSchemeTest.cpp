@@ -5,6 +5,7 @@
 #include "ui/scheme/ColourScheme.h"
 
 #include "tests/support/WindowHarness.h"
+#include "ui/TitleBar.h"
 #include "ui/scheme/DesktopScheme.h"
 
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QStyleOption>
 #include <QTabBar>
@@ -440,17 +442,71 @@ class ColourSchemeTest : public QObject
         QVERIFY2(faint.isEmpty(), qPrintable(faint.join(", ")));
     }
 
-    // A change of scheme while the window is open takes effect at once and comes back.
+    // A change of scheme while the window is open takes effect at once and
+    // comes back, in every part that keeps a ground of its own.
+    void followsAChangeLive_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::newRow("form") << "";
+        QTest::newRow("status bar") << "StatusBar1";
+        QTest::newRow("drop-down list") << "cbHeightFeet";
+        // Carried on Wayland where the compositor leaves the frame to the program.
+        QTest::newRow("title bar") << "TitleBar";
+    }
+
     void followsAChangeLive()
     {
-        const QColor light = window->palette().color(QPalette::Window);
+        QFETCH(QString, part);
+        if (part == QLatin1String("TitleBar")) {
+            kelvaro::AddTitleBar(window.get());
+            QVERIFY(showWindow(*window));
+        }
+        const QWidget* shown = part.isEmpty() ? window.get() : window->findChild<QWidget*>(part);
+        QVERIFY(shown);
+        const QColor light = shown->palette().color(QPalette::Window);
+        QVERIFY(!IsDarkColour(light));
         SetDesktopDark(*window, true);
         QTRY_VERIFY(IsDarkColour(window->palette().color(QPalette::Window)));
-        QVERIFY(IsDarkColour(control<QStatusBar>(*window, "StatusBar1")->palette().color(QPalette::Window)));
-        QVERIFY(IsDarkColour(widget("cbHeightFeet")->palette().color(QPalette::Window)));
+        QVERIFY(IsDarkColour(shown->palette().color(QPalette::Window)));
+        QVERIFY2(ContrastRatio(shown->palette().color(QPalette::WindowText),
+                               shown->palette().color(QPalette::Window)) >= 4.5,
+                 "its text reads on its ground");
         SetDesktopDark(*window, false);
-        QTRY_COMPARE(window->palette().color(QPalette::Window), light);
-        QVERIFY(!IsDarkColour(control<QStatusBar>(*window, "StatusBar1")->palette().color(QPalette::Window)));
+        QTRY_COMPARE(shown->palette().color(QPalette::Window), light);
+        QTRY_VERIFY(!IsDarkColour(window->palette().color(QPalette::Window)));
+    }
+
+    // The followers hear of real changes only: the same scheme again, or a
+    // theme change that changes nothing, reaches none of them.
+    void sameSchemeAgainReachesNoFollower()
+    {
+        QSignalSpy told(&DesktopScheme::instance(), &DesktopScheme::changed);
+        SetPortal(QStringLiteral("color-scheme"), 1);
+        QTRY_COMPARE(DesktopScheme::instance().scheme(), ColourScheme::Dark);
+        SetPortal(QStringLiteral("color-scheme"), 1);
+        QEvent themeChange(QEvent::ThemeChange);
+        QCoreApplication::sendEvent(window.get(), &themeChange);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        // A real change after them, to wait for.
+        SetPortal(QStringLiteral("contrast"), 1);
+        QTRY_COMPARE(DesktopScheme::instance().scheme(), ColourScheme::HighContrast);
+        QCOMPARE(told.count(), 2);
+        SetPortal(QStringLiteral("color-scheme"), 0);
+    }
+
+    // Changes that come faster than the window repaints (here: the queued
+    // work runs between them, no painting does) are followed once, not each.
+    void aBurstOfChangesIsFollowedOnce()
+    {
+        QSignalSpy told(&DesktopScheme::instance(), &DesktopScheme::changed);
+        for (int i = 0; i <= 50; ++i) {
+            SetPortal(QStringLiteral("color-scheme"), i % 2 == 0 ? 1 : 0);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        }
+        QTRY_COMPARE(DesktopScheme::instance().scheme(), ColourScheme::Dark);
+        QTRY_VERIFY(IsDarkColour(window->palette().color(QPalette::Window)));
+        QVERIFY2(told.count() <= 2, qPrintable(QStringLiteral("followed %1 times").arg(told.count())));
+        SetPortal(QStringLiteral("color-scheme"), 0);
     }
 };
 

@@ -9,6 +9,7 @@
 #include <QStyleHints>
 #include <QTimer>
 #include <QWidget>
+#include <utility>
 #ifdef Q_OS_WIN
 #include "ui/FormFontLock.h"
 #include "ui/FormStyle.h"
@@ -45,6 +46,10 @@ void DrawWithTheSchemesStyle([[maybe_unused]] ColourScheme scheme)
 
 DesktopScheme::DesktopScheme(QObject* parent) : QObject(parent)
 {
+    // A window that does not repaint (minimised, covered) holds the next change this long at most.
+    holdEnd.setSingleShot(true);
+    holdEnd.setInterval(100);
+    connect(&holdEnd, &QTimer::timeout, this, &DesktopScheme::release);
     update();
     // A new platform palette or system colours come as a theme change to
     // every window, a palette set by someone else to the application.
@@ -94,22 +99,36 @@ void DesktopScheme::portalSettingChanged(const QString& nameSpace, const QString
 
 bool DesktopScheme::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!applying && (event->type() == QEvent::ThemeChange ||
-                      (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)))
+    const QEvent::Type type = event->type();
+    if (type == QEvent::UpdateRequest && holding)
+        release();
+    else if (!applying &&
+             (type == QEvent::ThemeChange || (watched == qApp && type == QEvent::ApplicationPaletteChange)))
         updateSoon();
     return QObject::eventFilter(watched, event);
 }
 
-// A theme change reaches every window: one update for all of them.
+// A theme change reaches every window: one update for all of them, and
+// changes that come before the windows have repainted wait for that.
 void DesktopScheme::updateSoon()
 {
-    if (pending)
+    wanted = true;
+    if (scheduled || holding)
         return;
-    pending = true;
+    scheduled = true;
     QTimer::singleShot(0, this, [this] {
-        pending = false;
-        update();
+        scheduled = false;
+        if (!holding && std::exchange(wanted, false))
+            update();
     });
+}
+
+void DesktopScheme::release()
+{
+    holding = false;
+    holdEnd.stop();
+    if (wanted)
+        updateSoon();
 }
 
 void DesktopScheme::update()
@@ -118,16 +137,27 @@ void DesktopScheme::update()
     // Under the dark palette set here lies the desktop's own: look at it.
     if (current == ColourScheme::Dark && QApplication::palette() == applied)
         QApplication::setPalette(QPalette());
-    const QPalette desktop = QApplication::palette();
+    const QPalette underneath = QApplication::palette();
     kelvaro::SchemeHints hints = kelvaro::SystemSchemeHints();
     hints.prefersDark = hints.prefersDark || portalDark;
     hints.highContrast = hints.highContrast || portalContrast || gnomeContrast;
-    current = kelvaro::ChooseScheme(hints, desktop);
+    const ColourScheme before = current;
+    current = kelvaro::ChooseScheme(hints, underneath);
     DrawWithTheSchemesStyle(current);
     if (current == ColourScheme::Dark) {
         applied = kelvaro::DarkPalette();
         QApplication::setPalette(applied);
     }
     applying = false;
+    // The followers take the desktop's ground too: a new one is a change of its own.
+    const bool newGround = underneath != std::exchange(desktop, underneath);
+    if (current == before && !newGround)
+        return;
     emit changed(current);
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible()) {
+            holding = true;
+            holdEnd.start();
+            break;
+        }
 }

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPalette>
+#include <QTimer>
 #include <QVariant>
 
 class QWidget;
@@ -13,7 +14,9 @@ class QWidget;
 // (a platform theme's, Windows' system colours), what the system says at once
 // (Windows' settings, Qt's own reading where it has one) and the Settings
 // portal, whose answer may come after the first paint. It sets the
-// application's palette for the scheme and tells the forms that follow it.
+// application's palette for the scheme and tells the forms that follow it,
+// only when the scheme or the desktop's palette has really changed, and once
+// per repaint at most: a burst of changes is followed once.
 // Nothing here waits for D-Bus.
 class DesktopScheme : public QObject
 {
@@ -42,12 +45,18 @@ class DesktopScheme : public QObject
     explicit DesktopScheme(QObject* parent);
     void update();
     void updateSoon();
+    void release();
 
     bool portalDark = false;
     bool portalContrast = false;
     bool gnomeContrast = false;
     kelvaro::ColourScheme current = kelvaro::ColourScheme::Light;
+    QPalette desktop; // the palette under the scheme's, as last seen
     QPalette applied;
     bool applying = false;
-    bool pending = false;
+    bool wanted = false;
+    bool scheduled = false;
+    // After a change, until the windows have repainted with it.
+    bool holding = false;
+    QTimer holdEnd;
 };
