@@ -75,10 +75,6 @@ const Place Texts[] = {
     {"Close", QRect(580, 454, 109, 25)},        {"status text", QRect(4, 514, 300, 16)},
 };
 const QRect Sentence(432, 224, 130, 36);
-// The balloon picture's corner on its anchor over the chart's, and its sentence's label in it.
-const QPoint BalloonCorner(402, 210);
-const QPoint ChartCorner(289, 45);
-const QRect SentenceInBalloon(30, 13, 137, 39);
 const QRect MenuBar(0, -16, 80, 16);
 const QRect Grounds[] = {QRect(550, 5, 150, 15), QRect(26, 347, 200, 8), QRect(200, -14, 300, 12),
                          QRect(400, 514, 300, 16)}; // form, page, menu bar, status bar
@@ -265,8 +261,7 @@ class ColourSchemeEndToEndTest : public QObject
         QString missing;
         const auto balloonShown = [&] {
             shoot();
-            missing = MissingBalloon(screen, pictures, client + BalloonCorner, client + ChartCorner,
-                                     SentenceInBalloon);
+            missing = MissingBalloon(screen, pictures, client, At70kg175cm);
             return missing.isEmpty();
         };
         QTRY_VERIFY2_WITH_TIMEOUT(balloonShown(), qPrintable(missing), 15000);
@@ -278,10 +273,9 @@ class ColourSchemeEndToEndTest : public QObject
         for (const char* keys : {"BackSpace", "BackSpace", "BackSpace"})
             run(XDOTOOL, {"key", keys});
         run(XDOTOOL, {"type", "300"});
-        QTRY_VERIFY_WITH_TIMEOUT(
-            shoot() && BalloonHidden(screen, pictures, client + BalloonCorner, client + ChartCorner) &&
-                Read(screen, at(Texts[10].area)).contrast > 2,
-            15000);
+        QTRY_VERIFY_WITH_TIMEOUT(shoot() && BalloonHidden(screen, pictures, client, At70kg175cm) &&
+                                     Read(screen, at(Texts[10].area)).contrast > 2,
+                                 15000);
         screen.save(QDir::temp().filePath("kelvaro-scheme-" + name + "-note.png"));
 
         for (const QRect& ground : Grounds)

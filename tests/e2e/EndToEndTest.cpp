@@ -29,12 +29,6 @@ QString run(const QString& program, const QStringList& arguments, const QString&
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
-// 70 kg at 175 cm: the left-tailed balloon's corner on the anchor (402, 210) over
-// the chart at (289, 45), and the sentence's label in it.
-const QPoint BalloonCorner(402, 210);
-const QPoint ChartCorner(289, 45);
-const QRect SentenceInBalloon(30, 13, 137, 39);
-
 // The Metric page's red note, in client pixels under Fusion's tab row.
 const QRect MetricNote(38, 295, 193, 49);
 
@@ -146,8 +140,7 @@ class EndToEndTest : public QObject
         QString missing;
         const auto balloonShown = [&] {
             shoot();
-            missing = MissingBalloon(screen, pictures, client + BalloonCorner, client + ChartCorner,
-                                     SentenceInBalloon);
+            missing = MissingBalloon(screen, pictures, client, At70kg175cm);
             return missing.isEmpty();
         };
         QTRY_VERIFY2_WITH_TIMEOUT(balloonShown(), qPrintable(missing), 20000);

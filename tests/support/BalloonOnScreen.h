@@ -25,6 +25,19 @@ struct PictureSet
     QImage balloon;
 };
 
+// Where the window draws the balloon, in client pixels: its top-left corner
+// (bobbing a pixel up and down), the chart's beneath it, and its sentence's
+// label within the balloon.
+struct BalloonPlace
+{
+    QPoint balloon;
+    QPoint chart;
+    QRect sentence;
+};
+
+// For 70 kg at 175 cm, the end-to-end tests' entry: the left-tailed balloon on the anchor (402, 210).
+inline const BalloonPlace At70kg175cm{QPoint(402, 210), QPoint(289, 45), QRect(30, 13, 137, 39)};
+
 // The chart and the left-tailed balloon of each designed set, as committed under the assets folder.
 inline QList<PictureSet> LeftBalloonSets(const QString& assets)
 {
@@ -81,11 +94,10 @@ inline int PixelsDrawnOver(const QImage& screen, const QImage& expected, QPoint 
     return drawn;
 }
 
-// What is missing of the balloon of one of `sets`, with its top-left corner at
-// `balloonAt` or a pixel above or below (it bobs) over the chart at `chartAt`,
-// and of its sentence within `sentence` (balloon pixels); nothing once both show.
-inline QString MissingBalloon(const QImage& screen, const QList<PictureSet>& sets, QPoint balloonAt,
-                              QPoint chartAt, const QRect& sentence)
+// What is missing of the balloon of one of `sets` at `place` in the client
+// area at `client`, and of its sentence; nothing once both show.
+inline QString MissingBalloon(const QImage& screen, const QList<PictureSet>& sets, QPoint client,
+                              const BalloonPlace& place)
 {
     if (screen.isNull())
         return QStringLiteral("no screenshot");
@@ -94,38 +106,40 @@ inline QString MissingBalloon(const QImage& screen, const QList<PictureSet>& set
     };
     if (sets.isEmpty() || std::any_of(sets.cbegin(), sets.cend(), missingPicture))
         return QStringLiteral("no pictures to look for");
+    const QPoint chartAt = client + place.chart;
     int fewest = INT_MAX;
     QImage shown;
     QPoint shownAt;
     for (const PictureSet& set : sets)
         for (const int dy : {-1, 0, 1}) {
-            const QPoint at = balloonAt + QPoint(0, dy);
+            const QPoint at = client + place.balloon + QPoint(0, dy);
             QImage expected = BalloonOverChart(set, at, chartAt);
-            const int missing = PixelsNotShown(screen, expected, set.balloon, at, sentence);
+            const int missing = PixelsNotShown(screen, expected, set.balloon, at, place.sentence);
             if (missing < fewest)
                 std::tie(fewest, shown, shownAt) = std::tuple(missing, std::move(expected), at);
         }
     if (fewest > 0)
         return QStringLiteral("no balloon at the anchor: %1 of its pixels are not shown, at best")
             .arg(fewest);
-    const int text = PixelsDrawnOver(screen, shown, shownAt, sentence);
+    const int text = PixelsDrawnOver(screen, shown, shownAt, place.sentence);
     return text > 100 ? QString()
                       : QStringLiteral("no sentence inside the balloon (%1 pixels drawn)").arg(text);
 }
 
 // Whether the balloon's area, a pixel above and below included, shows the
 // chart of one of `sets` alone: the balloon and its sentence are hidden.
-inline bool BalloonHidden(const QImage& screen, const QList<PictureSet>& sets, QPoint balloonAt,
-                          QPoint chartAt)
+inline bool BalloonHidden(const QImage& screen, const QList<PictureSet>& sets, QPoint client,
+                          const BalloonPlace& place)
 {
-    return std::any_of(sets.cbegin(), sets.cend(), [&](const PictureSet& set) {
-        const QRect area(balloonAt - QPoint(0, 1), set.balloon.size() + QSize(0, 2));
-        const QImage chart = set.chart.copy(area.translated(-chartAt));
+    return !screen.isNull() && std::any_of(sets.cbegin(), sets.cend(), [&](const PictureSet& set) {
+        const QRect area(client + place.balloon - QPoint(0, 1), set.balloon.size() + QSize(0, 2));
+        const QImage chart = set.chart.copy(area.translated(-client - place.chart));
         for (int y = 0; y < area.height(); ++y)
-            for (int x = 0; x < area.width(); ++x)
-                if (!screen.valid(area.topLeft() + QPoint(x, y)) ||
-                    Differ(screen.pixel(area.topLeft() + QPoint(x, y)), chart.pixel(x, y), 1))
+            for (int x = 0; x < area.width(); ++x) {
+                const QPoint at = area.topLeft() + QPoint(x, y);
+                if (set.chart.isNull() || !screen.valid(at) || Differ(screen.pixel(at), chart.pixel(x, y), 1))
                     return false;
-        return !set.chart.isNull() && !screen.isNull();
+            }
+        return true;
     });
 }
