@@ -8,6 +8,7 @@
 #include "ui/FocusMarkAtStart.h"
 #include "ui/LinkLabel.h"
 #include "ui/TitleBar.h"
+#include "ui/WindowPlacement.h"
 #include "ui/accessibility/Announcer.h"
 #include "ui/accessibility/ResultSpeech.h"
 #include "ui/accessibility/UnitsInWords.h"
@@ -22,8 +23,6 @@
 #include <QLayout>
 #include <QLocale>
 #include <QRadioButton>
-#include <QScreen>
-#include <QStyle>
 #include <QUrl>
 #include <algorithm>
 
@@ -79,16 +78,7 @@ TfrmMain::TfrmMain(QWidget* parent)
         !kelvaro::CompositorDecoratesWindows())
         kelvaro::AddTitleBar(this);
     adjustSize();
-    if (const QScreen* screen = this->screen()) {
-        const QRect available = screen->availableGeometry();
-        const QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), available);
-        if (available.contains(centred.topLeft())) {
-            setGeometry(centred);
-        } else {
-            // Larger than the screen: title bar and menu stay in reach (move places the frame).
-            move(std::max(centred.left(), available.left()), std::max(centred.top(), available.top()));
-        }
-    }
+    kelvaro::PlaceOnScreen(this);
 
     tmCalculate.setObjectName(QStringLiteral("tmCalculate"));
     tmAnimation.setObjectName(QStringLiteral("tmAnimation"));
