@@ -61,9 +61,9 @@ DesktopScheme::DesktopScheme(QObject* parent) : QObject(parent)
     SettingsPortal& settings = SettingsPortal::instance();
     connect(&settings, &SettingsPortal::settingChanged, this, &DesktopScheme::portalSettingChanged);
     settings.watch({appearance, gnomeA11y});
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN) && QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
     // Qt 6.4 sends no theme change when the apps' mode changes; from 6.5 its
-    // colorSchemeChanged, above, does, and this can go with 6.4.
+    // colorSchemeChanged, above, does. Delete with Qt 6.4.
     kelvaro::FollowWindowsSettingChanges(this, [this] { updateSoon(); });
 #endif
 }
