@@ -2,7 +2,7 @@
 // Hundreds of thousands of ticks on the real window: memory stays flat and the
 // state at the end is what a fresh window computes from the same entries.
 #include "tests/support/WindowHarness.h"
-#include "tests/ui/ResidentMemory.h"
+#include "tests/ui/MemoryInUse.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -88,13 +88,13 @@ class SoakTest : public QObject
             if (tick % 500 == 0)
                 QCoreApplication::processEvents(); // let the moves paint
             if (tick == WarmUp)
-                warm = ResidentKiB();
+                warm = MemoryInUseKiB();
         }
         QCoreApplication::processEvents();
-        const long end = ResidentKiB();
-        qInfo("resident memory after warm-up %ld KiB, at the end %ld KiB", warm, end);
+        const long end = MemoryInUseKiB();
+        qInfo("memory in use after warm-up %ld KiB, at the end %ld KiB", warm, end);
         QVERIFY(warm > 0);
-        QVERIFY2(end - warm < 2048, "resident memory grew by 2 MiB or more after warm-up");
+        QVERIFY2(end - warm < 2048, "memory in use grew by 2 MiB or more after warm-up");
 
         // The end state against a fresh window given the same final entries.
         entries = Entries{0, {"44", "201", "30", "70", "175"}, 5, 2, true, false};

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "tests/ui/ResidentMemory.h"
+#include "tests/ui/MemoryInUse.h"
 
 #include <windows.h>
 // After windows.h, which it needs.
 #include <psapi.h>
 
-long ResidentKiB()
+long MemoryInUseKiB()
 {
     PROCESS_MEMORY_COUNTERS counters{};
     counters.cb = sizeof counters;
