@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/ApplicationSetUp.h"
 #include "ui/desktop/TextScaling.h"
-#include "ui/ufrmMain.h"
+#include "ui/window/ufrmMain.h"
 
 #include <QApplication>
 

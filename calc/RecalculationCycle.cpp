@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "calc/RecalculationCycle.h"
 
-#include "calc/ChartScale.h"
+#include "calc/ChartAnchor.h"
 #include "calc/ResultSentence.h"
 #include "calc/TabCalculation.h"
 #include "calc/Wrap32.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "display/BalloonAnimation.h"
 
-#include "display/BalloonGeometry.h"
+#include "design/BalloonGeometry.h"
 
 namespace kelvaro {
 

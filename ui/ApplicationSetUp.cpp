@@ -2,12 +2,12 @@
 #include "ui/ApplicationSetUp.h"
 
 #include "assets/ApplicationIcon.h"
-#include "ui/FormFontLock.h"
-#include "ui/FormStyle.h"
-#include "ui/TahomaFont.h"
 #include "ui/accessibility/Accessibility.h"
 #include "ui/desktop/TextScaling.h"
-#include "ui/scheme/DesktopScheme.h"
+#include "ui/look/DesktopScheme.h"
+#include "ui/look/FormFontLock.h"
+#include "ui/look/FormStyle.h"
+#include "ui/look/TahomaFont.h"
 
 #include <QApplication>
 

@@ -3,7 +3,7 @@
 
 #include "assets/generator/AlphaBlur.h"
 #include "assets/generator/Canvas.h"
-#include "display/BalloonGeometry.h"
+#include "design/BalloonGeometry.h"
 
 #include <QPainterPath>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "assets/generator/ChartGeometry.h"
 
-#include "display/BalloonGeometry.h"
+#include "design/BalloonGeometry.h"
 
 #include <QList>
 #include <set>

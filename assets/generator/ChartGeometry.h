@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "calc/ChartScale.h"
+#include "calc/ChartAnchor.h"
 
 #include <QRect>
 #include <QRegion>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "assets/generator/PictureLook.h"
 
-#include "ui/scheme/SchemeGround.h"
+#include "design/SchemeGround.h"
 
 namespace kelvaro::assetgen {
 

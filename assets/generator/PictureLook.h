@@ -8,7 +8,7 @@
 namespace kelvaro::assetgen {
 
 // The colours one set of the window's pictures is drawn in, for the ground
-// the form has in a colour scheme (ui/scheme/SchemeGround.h). The chart's
+// the form has in a colour scheme (design/SchemeGround.h). The chart's
 // bands keep their order of hues in both: pale to red on light, dim to red on dark.
 struct PictureLook
 {

@@ -10,7 +10,7 @@
 #include "bench/paint/PaintMeter.h"
 #include "tests/support/WindowHarness.h"
 #include "ui/ApplicationSetUp.h"
-#include "ui/ufrmMain.h"
+#include "ui/window/ufrmMain.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -7,8 +7,8 @@
 //   kelvaro_screenshot OUTPUT.png
 #include "ui/ApplicationSetUp.h"
 #include "ui/desktop/ReducedMotion.h"
-#include "ui/scheme/DesktopScheme.h"
-#include "ui/ufrmMain.h"
+#include "ui/look/DesktopScheme.h"
+#include "ui/window/ufrmMain.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 
 #include "calc/FormState.h"
 #include "ui/ApplicationSetUp.h"
-#include "ui/ufrmMain.h"
+#include "ui/window/ufrmMain.h"
 
 #include <QApplication>
 #include <QComboBox>

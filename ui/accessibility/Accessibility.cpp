@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/accessibility/Accessibility.h"
 
-#include "ui/LinkLabel.h"
 #include "ui/accessibility/AccessibleLink.h"
 #include "ui/accessibility/AccessibleList.h"
 #include "ui/accessibility/Announcer.h"
@@ -9,6 +8,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QLabel>
 
 namespace {
 
@@ -16,7 +16,7 @@ namespace {
 QAccessibleInterface* factory(const QString& className, QObject* object)
 {
     if (className == QLatin1String("LinkLabel"))
-        return kelvaro::NewAccessibleLink(static_cast<LinkLabel*>(object));
+        return kelvaro::NewAccessibleLink(static_cast<QLabel*>(object));
     // Asked while the list is still being built, before it has its name.
     if (className == QLatin1String("QComboBox") && !static_cast<QComboBox*>(object)->isEditable())
         return kelvaro::NewAccessibleList(static_cast<QComboBox*>(object));

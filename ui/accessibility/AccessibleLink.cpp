@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "ui/accessibility/AccessibleLink.h"
 
-#include "ui/LinkLabel.h"
-
 #include <QAccessibleWidget>
+#include <QLabel>
 
 namespace {
 
 class AccessibleLink : public QAccessibleWidget
 {
   public:
-    explicit AccessibleLink(LinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
+    explicit AccessibleLink(QLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
 
-    LinkLabel* link() const { return static_cast<LinkLabel*>(widget()); }
+    QLabel* link() const { return static_cast<QLabel*>(widget()); }
 
     QString text(QAccessible::Text t) const override
     {
@@ -24,7 +23,7 @@ class AccessibleLink : public QAccessibleWidget
     void doAction(const QString& name) override
     {
         if (name == pressAction())
-            link()->activate();
+            QMetaObject::invokeMethod(link(), "activate");
         else
             QAccessibleWidget::doAction(name);
     }
@@ -34,7 +33,7 @@ class AccessibleLink : public QAccessibleWidget
 
 namespace kelvaro {
 
-QAccessibleInterface* NewAccessibleLink(LinkLabel* link)
+QAccessibleInterface* NewAccessibleLink(QLabel* link)
 {
     return new AccessibleLink(link);
 }

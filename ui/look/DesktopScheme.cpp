@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: MIT
+#include "ui/look/DesktopScheme.h"
+
+#include "ui/desktop/SettingsPortal.h"
+#include "ui/desktop/SystemSchemeHints.h"
+#include "ui/look/FormStyle.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QStyleHints>
+#include <QTimer>
+#include <QWidget>
+#include <utility>
+#ifdef Q_OS_WIN
+#include "ui/desktop/WindowsSettingChange.h"
+#include "ui/look/FormFontLock.h"
+#endif
+
+using kelvaro::ColourScheme;
+
+namespace {
+
+const QString appearance = QStringLiteral("org.freedesktop.appearance");
+// Debian 12's portal has no contrast key of its own; GNOME keeps it here.
+const QString gnomeA11y = QStringLiteral("org.gnome.desktop.a11y.interface");
+
+// windowsvista draws tabs, pages and buttons natively, light whatever the
+// palette: on Windows the dark window is drawn by Fusion, which follows it.
+void DrawWithTheSchemesStyle([[maybe_unused]] ColourScheme scheme)
+{
+#ifdef Q_OS_WIN
+    const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+    if (style == nullptr)
+        return;
+    static const QString platform = style->baseStyle()->name();
+    const QString wanted = scheme == ColourScheme::Dark ? QStringLiteral("fusion") : platform;
+    if (style->baseStyle()->name().compare(wanted, Qt::CaseInsensitive) == 0)
+        return;
+    QApplication::setStyle(new FormStyle(wanted));
+    // A new style gives menus and lists the platform's fonts again.
+    kelvaro::LockFormFont();
+#endif
+}
+
+} // namespace
+
+DesktopScheme::DesktopScheme(QObject* parent) : QObject(parent)
+{
+    // A window that does not repaint (minimised, covered) holds the next change this long at most.
+    holdEnd.setSingleShot(true);
+    holdEnd.setInterval(100);
+    connect(&holdEnd, &QTimer::timeout, this, &DesktopScheme::release);
+    update();
+    // A new platform palette or system colours come as a theme change to
+    // every window, a palette set by someone else to the application.
+    qApp->installEventFilter(this);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    connect(QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, this,
+            &DesktopScheme::updateSoon);
+#endif
+    SettingsPortal& settings = SettingsPortal::instance();
+    connect(&settings, &SettingsPortal::settingChanged, this, &DesktopScheme::portalSettingChanged);
+    settings.watch({appearance, gnomeA11y});
+#if defined(Q_OS_WIN) && QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    // Qt 6.4 sends no theme change when the apps' mode changes; from 6.5 its
+    // colorSchemeChanged, above, does. Delete with Qt 6.4.
+    kelvaro::FollowWindowsSettingChanges(this, [this] { updateSoon(); });
+#endif
+}
+
+DesktopScheme& DesktopScheme::instance()
+{
+    static auto* scheme = new DesktopScheme(QCoreApplication::instance());
+    return *scheme;
+}
+
+void DesktopScheme::follow(QWidget* form)
+{
+    const auto apply = [form] {
+        form->setPalette(kelvaro::FormPalette(instance().scheme(), QApplication::palette()));
+    };
+    apply();
+    connect(&instance(), &DesktopScheme::changed, form, apply);
+}
+
+void DesktopScheme::portalSettingChanged(const QString& nameSpace, const QString& key, const QVariant& value)
+{
+    // color-scheme: 1 prefers dark (0 no preference, 2 prefers light); contrast: 1 high.
+    if (nameSpace == appearance && key == QLatin1String("color-scheme"))
+        portalDark = value.toUInt() == 1;
+    else if (nameSpace == appearance && key == QLatin1String("contrast"))
+        portalContrast = value.toUInt() == 1;
+    else if (nameSpace == gnomeA11y && key == QLatin1String("high-contrast"))
+        gnomeContrast = value.toBool();
+    else
+        return;
+    updateSoon();
+}
+
+bool DesktopScheme::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::UpdateRequest && holding)
+        release();
+    else if (!applying &&
+             (type == QEvent::ThemeChange || (watched == qApp && type == QEvent::ApplicationPaletteChange)))
+        updateSoon();
+    return QObject::eventFilter(watched, event);
+}
+
+// A theme change reaches every window: one update for all of them, and
+// changes that come before the windows have repainted wait for that.
+void DesktopScheme::updateSoon()
+{
+    wanted = true;
+    if (scheduled || holding)
+        return;
+    scheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        scheduled = false;
+        if (!holding && std::exchange(wanted, false))
+            update();
+    });
+}
+
+void DesktopScheme::release()
+{
+    holding = false;
+    holdEnd.stop();
+    if (wanted)
+        updateSoon();
+}
+
+void DesktopScheme::update()
+{
+    applying = true;
+    // Under the dark palette set here lies the desktop's own: look at it.
+    if (current == ColourScheme::Dark && QApplication::palette() == applied)
+        QApplication::setPalette(QPalette());
+    const QPalette underneath = QApplication::palette();
+    kelvaro::SchemeHints hints = kelvaro::SystemSchemeHints();
+    hints.prefersDark = hints.prefersDark || portalDark;
+    hints.highContrast = hints.highContrast || portalContrast || gnomeContrast;
+    const ColourScheme before = current;
+    current = kelvaro::ChooseScheme(hints, underneath);
+    DrawWithTheSchemesStyle(current);
+    if (auto* style = qobject_cast<FormStyle*>(QApplication::style()))
+        style->setOutlined(current == ColourScheme::HighContrast);
+    if (current == ColourScheme::Dark) {
+        applied = kelvaro::DarkPalette();
+        QApplication::setPalette(applied);
+    }
+    applying = false;
+    // The followers take the desktop's ground too: a new one is a change of its own.
+    const bool newGround = underneath != std::exchange(desktop, underneath);
+    if (current == before && !newGround)
+        return;
+    emit changed(current);
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible()) {
+            holding = true;
+            holdEnd.start();
+            break;
+        }
+}
