@@ -11,7 +11,7 @@
 Announcer::Announcer(QWidget* parent)
     : QObject(parent),
 #ifdef KELVARO_NOTIFICATION_WIDGET
-      notification(new NotificationWidget(parent)),
+      notification(parent),
 #endif
       quiet(this)
 {
@@ -28,7 +28,7 @@ void Announcer::setMessage(const QString& message)
     if (current.isEmpty()) {
         spoken.clear();
 #ifdef KELVARO_NOTIFICATION_WIDGET
-        notification->hide(); // nothing stale for a review of the window
+        notification.hide(); // nothing stale for a review of the window
 #endif
     }
     sayPending();
@@ -96,7 +96,7 @@ void Announcer::say(const QString& text, [[maybe_unused]] Interrupt interrupt)
     QAccessibleValueChangeEvent event(window, text);
     QAccessible::updateAccessibility(&event);
 #else
-    notification->say(text);
+    notification.say(text);
 #endif
 }
 
@@ -116,5 +116,23 @@ void NotificationWidget::say(const QString& text)
     hide();
     setAccessibleName(text);
     show();
+}
+
+NotificationWidgets::NotificationWidgets(QWidget* parent)
+{
+    for (NotificationWidget*& widget : widgets)
+        widget = new NotificationWidget(parent);
+}
+
+void NotificationWidgets::say(const QString& text)
+{
+    widgets[next]->say(text);
+    next = (next + 1) % widgets.size();
+}
+
+void NotificationWidgets::hide()
+{
+    for (NotificationWidget* widget : widgets)
+        widget->hide();
 }
 #endif

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <array>
+#include <cstddef>
 
 class QAbstractButton;
 class QComboBox;
@@ -25,6 +27,21 @@ class NotificationWidget : public QWidget
   public:
     explicit NotificationWidget(QWidget* parent);
     void say(const QString& text);
+};
+
+// A screen reader reads a notification's name when it comes to its event,
+// which on a busy machine may be after the next news: each news has a widget
+// of its own, not renamed until two more have been said.
+class NotificationWidgets
+{
+  public:
+    explicit NotificationWidgets(QWidget* parent);
+    void say(const QString& text);
+    void hide();
+
+  private:
+    std::array<NotificationWidget*, 3> widgets;
+    std::size_t next = 0;
 };
 #endif
 
@@ -67,7 +84,7 @@ class Announcer : public QObject
     void say(const QString& text, Interrupt interrupt);
 
 #ifdef KELVARO_NOTIFICATION_WIDGET
-    NotificationWidget* notification;
+    NotificationWidgets notification;
 #endif
     QString current;
     QString spoken;

@@ -19,6 +19,10 @@ QList<QObject*> seenObjects;
 // What was given to a screen reader to say, and how many events had come before each.
 QStringList said;
 QList<qsizetype> saidAfter;
+#ifdef KELVARO_NOTIFICATION_WIDGET
+// The notification widget each of those appeared as.
+QList<QObject*> notifications;
+#endif
 void tell(const QString& text)
 {
     said << text;
@@ -56,6 +60,9 @@ void forget()
     seenObjects.clear();
     said.clear();
     saidAfter.clear();
+#ifdef KELVARO_NOTIFICATION_WIDGET
+    notifications.clear();
+#endif
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0) && defined(Q_OS_WIN)
     raised.clear();
 #endif
@@ -79,8 +86,10 @@ class NotificationLog : public QObject
     {
         if (event->type() == QEvent::Show)
             if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(watched);
-                face && face->role() == QAccessible::Notification)
+                face && face->role() == QAccessible::Notification) {
                 tell(face->text(QAccessible::Name));
+                notifications << watched;
+            }
         return false;
     }
 };
@@ -347,6 +356,14 @@ class AccessibilityTest : public QObject
         QTRY_COMPARE_WITH_TIMEOUT(said.size(), 3, 3000);
         QCOMPARE(said.last(), control<QLabel>(*window, "lblText")->text() + ". Overweight.");
         QVERIFY2(said.last().contains(" 27.6,"), qPrintable(said.last())); // 5' 2''
+#ifdef KELVARO_NOTIFICATION_WIDGET
+        // A busy screen reader reads each notification's name after the next
+        // news has come: each still says its own.
+        QCOMPARE(notifications.size(), said.size());
+        for (qsizetype i = 0; i < said.size(); ++i)
+            QCOMPARE(QAccessible::queryAccessibleInterface(notifications[i])->text(QAccessible::Name),
+                     said[i]);
+#endif
     }
 
     // Typed slowly, "45" passes through age 4, which the balloon shows for a
