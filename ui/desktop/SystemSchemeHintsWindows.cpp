@@ -15,7 +15,7 @@ SchemeHints SystemSchemeHints()
     contrast.cbSize = sizeof(contrast);
     if (SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(contrast), &contrast, 0))
         hints.highContrast = (contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
-        // Settings, Personalisation, Colours: "Choose your default app mode".
+    // Settings, Personalisation, Colours: "Choose your default app mode".
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     hints.prefersDark = QGuiApplication::styleHints()->colorScheme() == Qt::ColorScheme::Dark;
 #else

@@ -12,8 +12,7 @@
 
 namespace {
 
-struct PlatformCase
-{
+struct PlatformCase {
     const char* name;
     const char* argument; // after -platform; nullptr for none
     const char* qpaPlatform;
@@ -52,20 +51,17 @@ TEST(TextScaling, platformIsChosenAsQtChoosesIt)
             argv.push_back(const_cast<char*>("-platform"));
             argv.push_back(const_cast<char*>(c.argument));
         }
-        EXPECT_EQ(kelvaro::QtPlatformToTry(static_cast<int>(argv.size()), argv.data()),
-                  QByteArray(c.expected))
+        EXPECT_EQ(kelvaro::QtPlatformToTry(static_cast<int>(argv.size()), argv.data()), QByteArray(c.expected))
             << c.name;
     }
 }
 
 TEST(TextScaling, onlyLargerTextScalesTheWindow)
 {
-    const struct
-    {
+    const struct {
         double factor;
         std::optional<double> scale;
-    } cases[] = {{1, std::nullopt}, {0.8, std::nullopt},         {1.25, 1.25}, {2, 2},
-                 {3.5, 3},          {std::nan(""), std::nullopt}};
+    } cases[] = {{1, std::nullopt}, {0.8, std::nullopt}, {1.25, 1.25}, {2, 2}, {3.5, 3}, {std::nan(""), std::nullopt}};
     for (const auto& c : cases)
         EXPECT_EQ(kelvaro::WindowScaleForText(c.factor), c.scale) << c.factor;
 }
