@@ -42,6 +42,20 @@ void DrawWithTheSchemesStyle([[maybe_unused]] ColourScheme scheme)
 #endif
 }
 
+// Whether the palette has the colours of every role set in the other: Qt
+// fills the roles left unset from the theme, anew at each theme change.
+bool SetAsIn(const QPalette& palette, const QPalette& set)
+{
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            if (set.isBrushSet(g, r) && palette.brush(g, r) != set.brush(g, r))
+                return false;
+        }
+    return true;
+}
+
 } // namespace
 
 DesktopScheme::DesktopScheme(QObject* parent) : QObject(parent)
@@ -55,8 +69,10 @@ DesktopScheme::DesktopScheme(QObject* parent) : QObject(parent)
     // every window, a palette set by someone else to the application.
     qApp->installEventFilter(this);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-    connect(QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, this,
-            &DesktopScheme::updateSoon);
+    connect(QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, this, [this] {
+        desktopMayHaveChanged = true;
+        updateSoon();
+    });
 #endif
     SettingsPortal& settings = SettingsPortal::instance();
     connect(&settings, &SettingsPortal::settingChanged, this, &DesktopScheme::portalSettingChanged);
@@ -64,7 +80,10 @@ DesktopScheme::DesktopScheme(QObject* parent) : QObject(parent)
 #if defined(Q_OS_WIN) && QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
     // Qt 6.4 sends no theme change when the apps' mode changes; from 6.5 its
     // colorSchemeChanged, above, does. Delete with Qt 6.4.
-    kelvaro::FollowWindowsSettingChanges(this, [this] { updateSoon(); });
+    kelvaro::FollowWindowsSettingChanges(this, [this] {
+        desktopMayHaveChanged = true;
+        updateSoon();
+    });
 #endif
 }
 
@@ -103,8 +122,10 @@ bool DesktopScheme::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::UpdateRequest && holding)
         release();
     else if (!applying &&
-             (type == QEvent::ThemeChange || (watched == qApp && type == QEvent::ApplicationPaletteChange)))
+             (type == QEvent::ThemeChange || (watched == qApp && type == QEvent::ApplicationPaletteChange))) {
+        desktopMayHaveChanged = true;
         updateSoon();
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -134,10 +155,14 @@ void DesktopScheme::release()
 void DesktopScheme::update()
 {
     applying = true;
-    // Under the dark palette set here lies the desktop's own: look at it.
-    if (current == ColourScheme::Dark && QApplication::palette() == applied)
+    // Under the dark palette set here lies the desktop's own.
+    bool ours = current == ColourScheme::Dark && SetAsIn(QApplication::palette(), applied);
+    if (ours && std::exchange(desktopMayHaveChanged, false)) {
         QApplication::setPalette(QPalette());
-    const QPalette underneath = QApplication::palette();
+        ours = false;
+    }
+    desktopMayHaveChanged = false;
+    const QPalette underneath = ours ? desktop : QApplication::palette();
     kelvaro::SchemeHints hints = kelvaro::SystemSchemeHints();
     hints.prefersDark = hints.prefersDark || portalDark;
     hints.highContrast = hints.highContrast || portalContrast || gnomeContrast;
@@ -149,6 +174,8 @@ void DesktopScheme::update()
     if (current == ColourScheme::Dark) {
         applied = kelvaro::DarkPalette();
         QApplication::setPalette(applied);
+    } else if (ours) {
+        QApplication::setPalette(QPalette());
     }
     applying = false;
     // The followers take the desktop's ground too: a new one is a change of its own.

@@ -47,6 +47,11 @@ class DesktopScheme : public QObject
     void updateSoon();
     void release();
 
+    // Only a theme change or someone else's palette can change the desktop's
+    // palette: looking under the dark palette, by taking it off, makes Qt 6.8
+    // redo every widget's palette, and a look for nothing can leave some on
+    // the old one.
+    bool desktopMayHaveChanged = true;
     bool portalDark = false;
     bool portalContrast = false;
     bool gnomeContrast = false;

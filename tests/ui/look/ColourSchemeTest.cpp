@@ -65,6 +65,18 @@ const char* NotOnThisSystem([[maybe_unused]] Ask how, [[maybe_unused]] ColourSch
     return nullptr;
 }
 
+// Counts the application's palette changes while it lives.
+struct PaletteChanges : QObject
+{
+    int count = 0;
+    PaletteChanges() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        count += watched == qApp && event->type() == QEvent::ApplicationPaletteChange;
+        return false;
+    }
+};
+
 void SetPortal(const QString& key, uint value)
 {
     DesktopScheme::instance().portalSettingChanged(appearance, key, value);
@@ -492,6 +504,22 @@ class ColourSchemeTest : public QObject
         QTRY_COMPARE(DesktopScheme::instance().scheme(), ColourScheme::HighContrast);
         QCOMPARE(told.count(), 2);
         SetPortal(QStringLiteral("color-scheme"), 0);
+    }
+
+    // A setting that changes nothing leaves the dark palette on. Taking it off
+    // to look under it again makes Qt 6.8 redo every widget's palette from the
+    // theme's, and some kept the light one: black captions on the dark form.
+    void aSettingThatChangesNothingLeavesTheDarkPaletteOn()
+    {
+        window->hide(); // no repaint to wait for between the changes
+        SetPortal(QStringLiteral("color-scheme"), 1);
+        QTRY_COMPARE(DesktopScheme::instance().scheme(), ColourScheme::Dark);
+        PaletteChanges palettes;
+        SetPortal(QStringLiteral("contrast"), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        QCOMPARE(palettes.count, 0);
+        SetPortal(QStringLiteral("color-scheme"), 0);
+        QTRY_COMPARE(DesktopScheme::instance().scheme(), ColourScheme::Light);
     }
 
     // Changes that come faster than the window repaints (here: the queued
