@@ -240,6 +240,24 @@ class ColourSchemeEndToEndTest : public QObject
                             position.captured(2).toInt() + size.captured(2).toInt() - 531);
         const auto at = [&client](const QRect& area) { return area.translated(client); };
 
+        const QString shot = scratch.filePath("screen.png");
+        QImage screen;
+        const auto shoot = [&] {
+            run(IMPORT, {"-window", "root", shot});
+            screen = QImage(shot).convertToFormat(QImage::Format_RGB32);
+            return !screen.isNull();
+        };
+        const auto formIsDark = [&] { return Luminance(Read(screen, at(Grounds[0])).ground) < 0.2; };
+        if (dark && theme.isEmpty()) {
+            // The desktop turns light and dark again while the window shows:
+            // each time Qt and the portal tell of it, in either order.
+            QTRY_VERIFY_WITH_TIMEOUT(shoot() && formIsDark(), 15000);
+            run("gsettings", {"set", "org.gnome.desktop.interface", "color-scheme", "default"});
+            QTRY_VERIFY_WITH_TIMEOUT(shoot() && !formIsDark(), 15000);
+            run("gsettings", {"set", "org.gnome.desktop.interface", "color-scheme", gnomeScheme});
+            QTRY_VERIFY_WITH_TIMEOUT(shoot() && formIsDark(), 15000);
+        }
+
         const QPoint metricTab = client + QPoint(170, 65);
         const QPoint ageBox = client + QPoint(100, 160);
         for (const QPoint& point : {metricTab, ageBox}) {
@@ -249,13 +267,6 @@ class ColourSchemeEndToEndTest : public QObject
         for (const char* keys : {"30", "Tab", "70", "Tab", "175"})
             run(XDOTOOL, {QString(keys) == "Tab" ? "key" : "type", keys});
 
-        const QString shot = scratch.filePath("screen.png");
-        QImage screen;
-        const auto shoot = [&] {
-            run(IMPORT, {"-window", "root", shot});
-            screen = QImage(shot).convertToFormat(QImage::Format_RGB32);
-            return !screen.isNull();
-        };
         // The sentence shows in its balloon within a second and a tick, whatever the scheme.
         const QList<PictureSet> pictures = LeftBalloonSets(KELVARO_ASSETS);
         QString missing;

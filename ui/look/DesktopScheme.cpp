@@ -10,6 +10,7 @@
 #include <QStyleHints>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <utility>
 #ifdef Q_OS_WIN
 #include "ui/desktop/WindowsSettingChange.h"
@@ -54,6 +55,27 @@ bool SetAsIn(const QPalette& palette, const QPalette& set)
                 return false;
         }
     return true;
+}
+
+// Once the dark palette is put on, Qt 6.8 can leave the widgets of the
+// classes its theme colours (labels, buttons, entries, bars) on the theme's
+// light palette of the moment before: black text on the dark form. Each
+// widget takes its palette from its parent again, parents first.
+void TakePalettesAnew()
+{
+    const std::function<void(QWidget*)> anew = [&anew](QWidget* widget) {
+        if (widget->testAttribute(Qt::WA_SetPalette)) {
+            QEvent change(QEvent::ApplicationPaletteChange);
+            QCoreApplication::sendEvent(widget, &change);
+        } else {
+            widget->setPalette(QPalette());
+        }
+        for (QObject* child : widget->children())
+            if (auto* childWidget = qobject_cast<QWidget*>(child))
+                anew(childWidget);
+    };
+    for (QWidget* window : QApplication::topLevelWidgets())
+        anew(window);
 }
 
 } // namespace
@@ -174,6 +196,8 @@ void DesktopScheme::update()
     if (current == ColourScheme::Dark) {
         applied = kelvaro::DarkPalette();
         QApplication::setPalette(applied);
+        if (!ours)
+            TakePalettesAnew();
     } else if (ours) {
         QApplication::setPalette(QPalette());
     }

@@ -48,9 +48,8 @@ class DesktopScheme : public QObject
     void release();
 
     // Only a theme change or someone else's palette can change the desktop's
-    // palette: looking under the dark palette, by taking it off, makes Qt 6.8
-    // redo every widget's palette, and a look for nothing can leave some on
-    // the old one.
+    // palette, and looking under the dark palette means taking it off, which
+    // makes Qt redo every widget's palette: it is done only after those.
     bool desktopMayHaveChanged = true;
     bool portalDark = false;
     bool portalContrast = false;
