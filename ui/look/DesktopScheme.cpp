@@ -10,7 +10,6 @@
 #include <QStyleHints>
 #include <QTimer>
 #include <QWidget>
-#include <functional>
 #include <utility>
 #ifdef Q_OS_WIN
 #include "ui/desktop/WindowsSettingChange.h"
@@ -63,19 +62,20 @@ bool SetAsIn(const QPalette& palette, const QPalette& set)
 // widget takes its palette from its parent again, parents first.
 void TakePalettesAnew()
 {
-    const std::function<void(QWidget*)> anew = [&anew](QWidget* widget) {
+    const auto anew = [](QWidget* widget) {
         if (widget->testAttribute(Qt::WA_SetPalette)) {
             QEvent change(QEvent::ApplicationPaletteChange);
             QCoreApplication::sendEvent(widget, &change);
         } else {
             widget->setPalette(QPalette());
         }
-        for (QObject* child : widget->children())
-            if (auto* childWidget = qobject_cast<QWidget*>(child))
-                anew(childWidget);
     };
-    for (QWidget* window : QApplication::topLevelWidgets())
+    for (QWidget* window : QApplication::topLevelWidgets()) {
         anew(window);
+        // findChildren lists each widget before its own children.
+        for (QWidget* widget : window->findChildren<QWidget*>())
+            anew(widget);
+    }
 }
 
 } // namespace
@@ -91,10 +91,8 @@ DesktopScheme::DesktopScheme(QObject* parent) : QObject(parent)
     // every window, a palette set by someone else to the application.
     qApp->installEventFilter(this);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-    connect(QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, this, [this] {
-        desktopMayHaveChanged = true;
-        updateSoon();
-    });
+    connect(QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, this,
+            &DesktopScheme::desktopChanged);
 #endif
     SettingsPortal& settings = SettingsPortal::instance();
     connect(&settings, &SettingsPortal::settingChanged, this, &DesktopScheme::portalSettingChanged);
@@ -102,10 +100,7 @@ DesktopScheme::DesktopScheme(QObject* parent) : QObject(parent)
 #if defined(Q_OS_WIN) && QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
     // Qt 6.4 sends no theme change when the apps' mode changes; from 6.5 its
     // colorSchemeChanged, above, does. Delete with Qt 6.4.
-    kelvaro::FollowWindowsSettingChanges(this, [this] {
-        desktopMayHaveChanged = true;
-        updateSoon();
-    });
+    kelvaro::FollowWindowsSettingChanges(this, [this] { desktopChanged(); });
 #endif
 }
 
@@ -144,11 +139,15 @@ bool DesktopScheme::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::UpdateRequest && holding)
         release();
     else if (!applying &&
-             (type == QEvent::ThemeChange || (watched == qApp && type == QEvent::ApplicationPaletteChange))) {
-        desktopMayHaveChanged = true;
-        updateSoon();
-    }
+             (type == QEvent::ThemeChange || (watched == qApp && type == QEvent::ApplicationPaletteChange)))
+        desktopChanged();
     return QObject::eventFilter(watched, event);
+}
+
+void DesktopScheme::desktopChanged()
+{
+    desktopMayHaveChanged = true;
+    updateSoon();
 }
 
 // A theme change reaches every window: one update for all of them, and
@@ -179,7 +178,7 @@ void DesktopScheme::update()
     applying = true;
     // Under the dark palette set here lies the desktop's own.
     bool ours = current == ColourScheme::Dark && SetAsIn(QApplication::palette(), applied);
-    if (ours && std::exchange(desktopMayHaveChanged, false)) {
+    if (ours && desktopMayHaveChanged) {
         QApplication::setPalette(QPalette());
         ours = false;
     }

@@ -45,6 +45,9 @@ class DesktopScheme : public QObject
     explicit DesktopScheme(QObject* parent);
     void update();
     void updateSoon();
+    // What may have changed the desktop's palette: a theme change, someone
+    // else's palette, Qt's colour scheme, Windows' setting broadcast.
+    void desktopChanged();
     void release();
 
     // Only a theme change or someone else's palette can change the desktop's
