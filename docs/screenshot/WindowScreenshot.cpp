@@ -6,7 +6,7 @@
 //
 //   kelvaro_screenshot OUTPUT.png
 #include "ui/ApplicationSetUp.h"
-#include "ui/desktop/ReducedMotion.h"
+#include "ui/desktop/DesktopSettings.h"
 #include "ui/look/DesktopScheme.h"
 #include "ui/window/ufrmMain.h"
 
@@ -23,6 +23,9 @@ namespace {
 // Between the two windows, so that each keeps its own edge.
 constexpr int Gap = 16;
 
+// The name this program reports the desktop's settings under.
+const QString Source = QStringLiteral("screenshot");
+
 template <typename T> T* Control(const QWidget& window, const char* name)
 {
     T* found = window.findChild<T*>(QString::fromLatin1(name));
@@ -35,9 +38,12 @@ template <typename T> T* Control(const QWidget& window, const char* name)
 // the page it opens with, or a null image when it never settles.
 QImage Shoot(kelvaro::ColourScheme scheme)
 {
-    const QString appearance = QStringLiteral("org.freedesktop.appearance");
-    DesktopScheme::instance().portalSettingChanged(appearance, QStringLiteral("color-scheme"),
-                                                   scheme == kelvaro::ColourScheme::Dark ? 1u : 0u);
+    // Said as a desktop's source would say it: no desktop is asked.
+    DesktopSettings::instance().report(Source, {scheme == kelvaro::ColourScheme::Dark
+                                                    ? DesktopSettings::ColorScheme::Dark
+                                                    : DesktopSettings::ColorScheme::Light,
+                                                {},
+                                                {}});
     if (!QTest::qWaitFor([scheme] { return DesktopScheme::instance().scheme() == scheme; }))
         return {};
     TfrmMain window;
@@ -81,8 +87,7 @@ int main(int argc, char* argv[])
         qunsetenv(variable);
     QApplication application(argc, argv);
     kelvaro::SetUpApplication();
-    ReducedMotion::instance().portalSetting(QStringLiteral("org.freedesktop.appearance"),
-                                            QStringLiteral("reduced-motion"), 1u);
+    DesktopSettings::instance().report(Source, {{}, {}, DesktopSettings::MotionPreference::ReducedMotion});
 
     const QImage light = Shoot(kelvaro::ColourScheme::Light);
     const QImage dark = Shoot(kelvaro::ColourScheme::Dark);

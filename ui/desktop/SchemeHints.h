@@ -3,9 +3,8 @@
 
 namespace kelvaro {
 
-// What the desktop says beside its palette: a preference for dark (the
-// Settings portal, Windows' AppsUseLightTheme, Qt's own reading) and a wish
-// for high contrast (the portal, Windows' High Contrast).
+// What the desktop says beside its palette, as DesktopSettings holds it: a
+// preference for dark and a wish for high contrast.
 struct SchemeHints
 {
     bool prefersDark = false;

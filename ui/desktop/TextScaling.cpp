@@ -16,6 +16,8 @@ namespace {
 
 constexpr const char* ScaleVariable = "QT_SCALE_FACTOR";
 bool scaleSetHere = false;
+// Kept past ForgetTextScaleForChildren: the window stays at this scale.
+double appliedScale = 1;
 
 // Where Qt's Wayland plugin is missing, Qt falls back to XWayland, where
 // GNOME's Xft.dpi already carries the text size.
@@ -64,6 +66,12 @@ void ScaleForDesktopText(int argc, char* argv[])
         return;
     qputenv(ScaleVariable, QByteArray::number(*scale));
     scaleSetHere = true;
+    appliedScale = *scale;
+}
+
+double AppliedTextScale()
+{
+    return appliedScale;
 }
 
 void ForgetTextScaleForChildren()

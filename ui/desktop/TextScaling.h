@@ -14,6 +14,9 @@ namespace kelvaro {
 // QApplication starts: call before it, with main()'s arguments.
 void ScaleForDesktopText(int argc, char* argv[]);
 
+// The scale ScaleForDesktopText set for the desktop's text size, or 1.
+double AppliedTextScale();
+
 // Once the QApplication exists: programs started from here on (the browser a
 // link opens) must not inherit a scale that was set for this window alone.
 void ForgetTextScaleForChildren();

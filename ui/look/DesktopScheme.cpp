@@ -1,18 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "ui/look/DesktopScheme.h"
 
-#include "ui/desktop/SettingsPortal.h"
-#include "ui/desktop/SystemSchemeHints.h"
+#include "ui/desktop/DesktopSettings.h"
 #include "ui/look/FormStyle.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QStyleHints>
 #include <QTimer>
 #include <QWidget>
 #include <utility>
 #ifdef Q_OS_WIN
-#include "ui/desktop/WindowsSettingChange.h"
 #include "ui/look/FormFontLock.h"
 #endif
 
@@ -20,9 +17,12 @@ using kelvaro::ColourScheme;
 
 namespace {
 
-const QString appearance = QStringLiteral("org.freedesktop.appearance");
-// Debian 12's portal has no contrast key of its own; GNOME keeps it here.
-const QString gnomeA11y = QStringLiteral("org.gnome.desktop.a11y.interface");
+kelvaro::SchemeHints DesktopHints()
+{
+    const DesktopSettings& settings = DesktopSettings::instance();
+    return {settings.colorScheme() == DesktopSettings::ColorScheme::Dark,
+            settings.contrastPreference() == DesktopSettings::ContrastPreference::HighContrast};
+}
 
 // windowsvista draws tabs, pages and buttons natively, light whatever the
 // palette: on Windows the dark window is drawn by Fusion, which follows it.
@@ -86,22 +86,12 @@ DesktopScheme::DesktopScheme(QObject* parent) : QObject(parent)
     holdEnd.setSingleShot(true);
     holdEnd.setInterval(100);
     connect(&holdEnd, &QTimer::timeout, this, &DesktopScheme::release);
+    hints = DesktopHints();
     update();
     // A new platform palette or system colours come as a theme change to
     // every window, a palette set by someone else to the application.
     qApp->installEventFilter(this);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-    connect(QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, this,
-            &DesktopScheme::desktopChanged);
-#endif
-    SettingsPortal& settings = SettingsPortal::instance();
-    connect(&settings, &SettingsPortal::settingChanged, this, &DesktopScheme::portalSettingChanged);
-    settings.watch({appearance, gnomeA11y});
-#if defined(Q_OS_WIN) && QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
-    // Qt 6.4 sends no theme change when the apps' mode changes; from 6.5 its
-    // colorSchemeChanged, above, does. Delete with Qt 6.4.
-    kelvaro::FollowWindowsSettingChanges(this, [this] { desktopChanged(); });
-#endif
+    connect(&DesktopSettings::instance(), &DesktopSettings::changed, this, &DesktopScheme::settingsChanged);
 }
 
 DesktopScheme& DesktopScheme::instance()
@@ -119,17 +109,13 @@ void DesktopScheme::follow(QWidget* form)
     connect(&instance(), &DesktopScheme::changed, form, apply);
 }
 
-void DesktopScheme::portalSettingChanged(const QString& nameSpace, const QString& key, const QVariant& value)
+void DesktopScheme::settingsChanged()
 {
-    // color-scheme: 1 prefers dark (0 no preference, 2 prefers light); contrast: 1 high.
-    if (nameSpace == appearance && key == QLatin1String("color-scheme"))
-        portalDark = value.toUInt() == 1;
-    else if (nameSpace == appearance && key == QLatin1String("contrast"))
-        portalContrast = value.toUInt() == 1;
-    else if (nameSpace == gnomeA11y && key == QLatin1String("high-contrast"))
-        gnomeContrast = value.toBool();
-    else
+    // Less motion, say, is no business of the scheme's.
+    const kelvaro::SchemeHints now = DesktopHints();
+    if (now.prefersDark == hints.prefersDark && now.highContrast == hints.highContrast)
         return;
+    hints = now;
     updateSoon();
 }
 
@@ -184,9 +170,6 @@ void DesktopScheme::update()
     }
     desktopMayHaveChanged = false;
     const QPalette underneath = ours ? desktop : QApplication::palette();
-    kelvaro::SchemeHints hints = kelvaro::SystemSchemeHints();
-    hints.prefersDark = hints.prefersDark || portalDark;
-    hints.highContrast = hints.highContrast || portalContrast || gnomeContrast;
     const ColourScheme before = current;
     current = kelvaro::ChooseScheme(hints, underneath);
     DrawWithTheSchemesStyle(current);

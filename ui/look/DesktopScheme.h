@@ -6,14 +6,12 @@
 #include <QObject>
 #include <QPalette>
 #include <QTimer>
-#include <QVariant>
 
 class QWidget;
 
 // Follows the desktop's colour scheme while the program runs: its palette
-// (a platform theme's, Windows' system colours), what the system says at once
-// (Windows' settings, Qt's own reading where it has one) and the Settings
-// portal, whose answer may come after the first paint. It sets the
+// (a platform theme's, Windows' system colours) and the preferences
+// DesktopSettings holds, which may come after the first paint. It sets the
 // application's palette for the scheme and tells the forms that follow it,
 // only when the scheme or the desktop's palette has really changed, and once
 // per repaint at most: a burst of changes is followed once.
@@ -32,9 +30,6 @@ class DesktopScheme : public QObject
     // The form takes its palette for the scheme now and at every change.
     static void follow(QWidget* form);
 
-  public slots:
-    void portalSettingChanged(const QString& nameSpace, const QString& key, const QVariant& value);
-
   signals:
     void changed(kelvaro::ColourScheme scheme);
 
@@ -46,17 +41,16 @@ class DesktopScheme : public QObject
     void update();
     void updateSoon();
     // What may have changed the desktop's palette: a theme change, someone
-    // else's palette, Qt's colour scheme, Windows' setting broadcast.
+    // else's palette.
     void desktopChanged();
+    void settingsChanged();
     void release();
 
     // Only a theme change or someone else's palette can change the desktop's
     // palette, and looking under the dark palette means taking it off, which
     // makes Qt redo every widget's palette: it is done only after those.
     bool desktopMayHaveChanged = true;
-    bool portalDark = false;
-    bool portalContrast = false;
-    bool gnomeContrast = false;
+    kelvaro::SchemeHints hints; // the desktop's preferences, as last taken
     kelvaro::ColourScheme current = kelvaro::ColourScheme::Light;
     QPalette desktop; // the palette under the scheme's, as last seen
     QPalette applied;

@@ -7,7 +7,7 @@
 #include "ui/accessibility/Announcer.h"
 #include "ui/accessibility/ResultSpeech.h"
 #include "ui/accessibility/UnitsInWords.h"
-#include "ui/desktop/ReducedMotion.h"
+#include "ui/desktop/DesktopSettings.h"
 #include "ui/desktop/ServerDecorations.h"
 #include "ui/look/DesktopScheme.h"
 #include "ui/window/CaptionFit.h"
@@ -97,9 +97,12 @@ TfrmMain::TfrmMain(QWidget* parent)
 
     FormCreate();
     // Held still while the desktop asks for less motion; its answer may come later.
-    ReducedMotion& motion = ReducedMotion::instance();
-    FState->FHoldStill = motion.reduced();
-    connect(&motion, &ReducedMotion::changed, this, [this](bool reduced) { FState->FHoldStill = reduced; });
+    const DesktopSettings& settings = DesktopSettings::instance();
+    const auto holdStill = [this, &settings] {
+        FState->FHoldStill = settings.motionPreference() == DesktopSettings::MotionPreference::ReducedMotion;
+    };
+    holdStill();
+    connect(&settings, &DesktopSettings::changed, this, holdStill);
     tmCalculate.start(kelvaro::tmCalculateInterval);
     tmAnimation.start(kelvaro::tmAnimationInterval);
 }

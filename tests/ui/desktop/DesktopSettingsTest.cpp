@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
+#include "tests/support/FakeDesktopSource.h"
 #include "tests/support/WindowHarness.h"
-#include "ui/desktop/ReducedMotion.h"
 #include "ui/look/TahomaFont.h"
 
 #include <QFontDatabase>
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QSet>
-#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 #ifdef Q_OS_WIN
@@ -15,10 +14,6 @@
 #endif
 
 namespace {
-
-const QString appearance = QStringLiteral("org.freedesktop.appearance");
-const QString gnome = QStringLiteral("org.gnome.desktop.interface");
-const QString kde = QStringLiteral("org.kde.kdeglobals.KDE");
 
 bool isFormFont(const QFont& font)
 {
@@ -29,7 +24,8 @@ bool isFormFont(const QFont& font)
 } // namespace
 
 // What the window does with the desktop's settings: its motion setting holds the
-// balloon still, and no theme's font replaces the form's.
+// balloon still, and no theme's font replaces the form's. Which setting of
+// which desktop asks for less motion is DesktopSettingsHomeTest's.
 class DesktopSettingsTest : public QObject
 {
     Q_OBJECT
@@ -62,10 +58,7 @@ class DesktopSettingsTest : public QObject
         }
         return heights;
     }
-    static void setGnomeAnimations(bool enabled)
-    {
-        ReducedMotion::instance().portalSetting(gnome, QStringLiteral("enable-animations"), enabled);
-    }
+    static void setAnimations(bool enabled) { FakeDesktopSource().setReducedMotion(!enabled); }
 
   private slots:
     void init()
@@ -76,58 +69,7 @@ class DesktopSettingsTest : public QObject
     void cleanup()
     {
         window.reset();
-        setGnomeAnimations(true);
-    }
-
-    void eachDesktopsMotionSetting_data()
-    {
-        QTest::addColumn<QString>("nameSpace");
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QVariant>("value");
-        QTest::addColumn<bool>("reduced");
-        const QString reducedMotion = QStringLiteral("reduced-motion");
-        const QString animations = QStringLiteral("enable-animations");
-        const QString factor = QStringLiteral("AnimationDurationFactor");
-        QTest::newRow("portal: reduced") << appearance << reducedMotion << QVariant(1u) << true;
-        QTest::newRow("portal: no preference") << appearance << reducedMotion << QVariant(0u) << false;
-        QTest::newRow("GNOME: animations off") << gnome << animations << QVariant(false) << true;
-        QTest::newRow("GNOME: animations on") << gnome << animations << QVariant(true) << false;
-        QTest::newRow("KDE: instant, as text") << kde << factor << QVariant(QStringLiteral("0")) << true;
-        QTest::newRow("KDE: instant, as a number") << kde << factor << QVariant(0.0) << true;
-        QTest::newRow("KDE: slower") << kde << factor << QVariant(QStringLiteral("0.5")) << false;
-        QTest::newRow("KDE: not a number") << kde << factor << QVariant(QStringLiteral("none")) << false;
-        QTest::newRow("another key") << appearance << QStringLiteral("color-scheme") << QVariant(1u) << false;
-        QTest::newRow("another namespace") << kde << animations << QVariant(false) << false;
-    }
-    void eachDesktopsMotionSetting()
-    {
-        QFETCH(QString, nameSpace);
-        QFETCH(QString, key);
-        QFETCH(QVariant, value);
-        QFETCH(bool, reduced);
-        ReducedMotion motion;
-        QSignalSpy changed(&motion, &ReducedMotion::changed);
-        QVERIFY(!motion.reduced());
-        motion.portalSetting(nameSpace, key, value);
-        QCOMPARE(motion.reduced(), reduced);
-        QCOMPARE(changed.count(), reduced ? 1 : 0);
-    }
-
-    void anyOneDesktopAskingIsEnough()
-    {
-        ReducedMotion motion;
-        QSignalSpy changed(&motion, &ReducedMotion::changed);
-        const auto set = [&](const QString& nameSpace, const char* key, const QVariant& value) {
-            motion.portalSetting(nameSpace, QLatin1String(key), value);
-            return motion.reduced();
-        };
-        QVERIFY(set(gnome, "enable-animations", false));
-        QVERIFY(set(kde, "AnimationDurationFactor", QStringLiteral("0")));
-        QVERIFY(set(gnome, "enable-animations", true));
-        QVERIFY(!set(kde, "AnimationDurationFactor", QStringLiteral("1")));
-        QCOMPARE(changed.count(), 2);
-        QCOMPARE(changed.at(0).at(0).toBool(), true);
-        QCOMPARE(changed.at(1).at(0).toBool(), false);
+        setAnimations(true);
     }
 
     void balloonHoldsStillWhileTheDesktopAsksForLessMotion()
@@ -136,11 +78,11 @@ class DesktopSettingsTest : public QObject
         QCOMPARE(heightsOver(4), (QSet<int>{209, 210, 211}));
 
         // Switched while the balloon is shown: it settles on its anchor, level.
-        setGnomeAnimations(false);
+        setAnimations(false);
         QCOMPARE(heightsOver(8), QSet<int>{210});
         QCOMPARE(tip().x(), 403);
 
-        setGnomeAnimations(true);
+        setAnimations(true);
         QCOMPARE(heightsOver(4), (QSet<int>{209, 210, 211}));
     }
 
@@ -170,7 +112,7 @@ class DesktopSettingsTest : public QObject
     void aWindowOpenedWhileMotionIsReducedStartsStill()
     {
         window.reset();
-        setGnomeAnimations(false);
+        setAnimations(false);
         init();
         showResult();
         QCOMPARE(heightsOver(8), QSet<int>{210});

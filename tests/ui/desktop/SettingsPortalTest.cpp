@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/desktop/SettingsPortal.h"
 
-#include "ui/desktop/ReducedMotion.h"
+#include "tests/support/FakeDesktopSource.h"
+#include "ui/desktop/DesktopSettings.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -17,6 +18,11 @@ bool setGnome(const char* key, const char* value)
 {
     return QProcess::execute(QStringLiteral("gsettings"),
                              {QStringLiteral("set"), gnome, QLatin1String(key), QLatin1String(value)}) == 0;
+}
+
+bool motionReduced()
+{
+    return DesktopSettings::instance().motionPreference() == DesktopSettings::MotionPreference::ReducedMotion;
 }
 
 } // namespace
@@ -38,27 +44,25 @@ class SettingsPortalTest : public QObject
 
     void readsWhatTheDesktopSetBeforeStartWithoutWaiting()
     {
-        ReducedMotion& motion = ReducedMotion::instance();
         // The question is on its way; the answer comes through the event loop.
-        QVERIFY(!motion.reduced());
-        QTRY_VERIFY_WITH_TIMEOUT(motion.reduced(), 5000);
+        QVERIFY(!motionReduced());
+        QTRY_VERIFY_WITH_TIMEOUT(motionReduced(), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(
             SettingsPortal::instance().value(appearance, QStringLiteral("color-scheme")), QVariant(1u), 5000);
     }
 
     void followsChangesWhileRunning()
     {
-        ReducedMotion& motion = ReducedMotion::instance();
         SettingsPortal& portal = SettingsPortal::instance();
-        QSignalSpy changed(&motion, &ReducedMotion::changed);
+        const MotionTurns changed(DesktopSettings::instance());
         QVERIFY(setGnome("enable-animations", "true"));
-        QTRY_VERIFY_WITH_TIMEOUT(!motion.reduced(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!motionReduced(), 5000);
         QVERIFY(setGnome("color-scheme", "default"));
         QTRY_COMPARE_WITH_TIMEOUT(portal.value(appearance, QStringLiteral("color-scheme")), QVariant(0u),
                                   5000);
         QVERIFY(setGnome("enable-animations", "false"));
-        QTRY_VERIFY_WITH_TIMEOUT(motion.reduced(), 5000);
-        QCOMPARE(changed.count(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(motionReduced(), 5000);
+        QCOMPARE(changed.turns.count(), 2);
 
         // Another reader asking later for a namespace already known is told its keys at once.
         QSignalSpy told(&portal, &SettingsPortal::settingChanged);

@@ -4,6 +4,7 @@
 // dark, the pictures drawn for its ground, and a visible mark on a focused link.
 #include "ui/look/ColourScheme.h"
 
+#include "tests/support/FakeDesktopSource.h"
 #include "tests/support/WindowHarness.h"
 #include "ui/look/DesktopScheme.h"
 #include "ui/window/TitleBar.h"
@@ -29,11 +30,9 @@ using kelvaro::ContrastRatio;
 
 namespace {
 
-const QString appearance = QStringLiteral("org.freedesktop.appearance");
-
-// How the desktop asks: a palette of its own, the Settings portal, or the
-// desktop's own way to ask for dark (the portal; Windows' apps mode).
-enum class Ask { Nothing, DarkPalette, HighContrastPalette, DesktopDark, PortalContrast };
+// How the desktop asks: a palette of its own, a setting of the desktop's, or
+// the desktop's own way to ask for dark (a setting; Windows' apps mode).
+enum class Ask { Nothing, DarkPalette, HighContrastPalette, DesktopDark, DesktopContrast };
 
 QPalette WhiteOnBlack()
 {
@@ -77,9 +76,15 @@ struct PaletteChanges : QObject
     }
 };
 
-void SetPortal(const QString& key, uint value)
+void SetDark(bool dark)
 {
-    DesktopScheme::instance().portalSettingChanged(appearance, key, value);
+    FakeDesktopSource().setColorScheme(dark ? DesktopSettings::ColorScheme::Dark
+                                            : DesktopSettings::ColorScheme::Unknown);
+}
+
+void SetContrast(bool high)
+{
+    FakeDesktopSource().setHighContrast(high);
 }
 
 // The desktop prefers dark, or not, as it says so itself.
@@ -94,7 +99,7 @@ void SetDesktopDark([[maybe_unused]] const QWidget& window, bool dark)
     SendMessageW(reinterpret_cast<HWND>(window.winId()), WM_SETTINGCHANGE, 0,
                  reinterpret_cast<LPARAM>(L"ImmersiveColorSet"));
 #else
-    SetPortal(QStringLiteral("color-scheme"), dark ? 1 : 0);
+    SetDark(dark);
 #endif
 }
 
@@ -172,8 +177,8 @@ class ColourSchemeTest : public QObject
         case Ask::DesktopDark:
             SetDesktopDark(*window, true);
             break;
-        case Ask::PortalContrast:
-            SetPortal(QStringLiteral("contrast"), 1);
+        case Ask::DesktopContrast:
+            SetContrast(true);
             break;
         }
     }
@@ -205,7 +210,7 @@ class ColourSchemeTest : public QObject
     {
         SetDesktopDark(*window, false);
         window.reset();
-        SetPortal(QStringLiteral("contrast"), 0);
+        SetContrast(false);
         QApplication::setPalette(QPalette());
         QTRY_COMPARE(DesktopScheme::instance().scheme(), ColourScheme::Light);
     }
@@ -218,7 +223,8 @@ class ColourSchemeTest : public QObject
         QTest::newRow("light") << Ask::Nothing << ColourScheme::Light << false;
         QTest::newRow("desktop prefers dark") << Ask::DesktopDark << ColourScheme::Dark << true;
         QTest::newRow("dark palette") << Ask::DarkPalette << ColourScheme::Dark << true;
-        QTest::newRow("portal high contrast") << Ask::PortalContrast << ColourScheme::HighContrast << false;
+        QTest::newRow("desktop asks for high contrast")
+            << Ask::DesktopContrast << ColourScheme::HighContrast << false;
         QTest::newRow("white on black") << Ask::HighContrastPalette << ColourScheme::HighContrast << true;
     }
 
@@ -406,7 +412,7 @@ class ColourSchemeTest : public QObject
     void edgesShowInHighContrast_data()
     {
         QTest::addColumn<Ask>("how");
-        QTest::newRow("portal high contrast") << Ask::PortalContrast;
+        QTest::newRow("desktop asks for high contrast") << Ask::DesktopContrast;
         QTest::newRow("white on black") << Ask::HighContrastPalette;
     }
 
@@ -493,17 +499,17 @@ class ColourSchemeTest : public QObject
     void sameSchemeAgainReachesNoFollower()
     {
         QSignalSpy told(&DesktopScheme::instance(), &DesktopScheme::changed);
-        SetPortal(QStringLiteral("color-scheme"), 1);
+        SetDark(true);
         QTRY_COMPARE(DesktopScheme::instance().scheme(), ColourScheme::Dark);
-        SetPortal(QStringLiteral("color-scheme"), 1);
+        SetDark(true);
         QEvent themeChange(QEvent::ThemeChange);
         QCoreApplication::sendEvent(window.get(), &themeChange);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         // A real change after them, to wait for.
-        SetPortal(QStringLiteral("contrast"), 1);
+        SetContrast(true);
         QTRY_COMPARE(DesktopScheme::instance().scheme(), ColourScheme::HighContrast);
         QCOMPARE(told.count(), 2);
-        SetPortal(QStringLiteral("color-scheme"), 0);
+        SetDark(false);
     }
 
     // A setting that changes nothing leaves the dark palette on. Taking it off
@@ -512,13 +518,13 @@ class ColourSchemeTest : public QObject
     void aSettingThatChangesNothingLeavesTheDarkPaletteOn()
     {
         window->hide(); // no repaint to wait for between the changes
-        SetPortal(QStringLiteral("color-scheme"), 1);
+        SetDark(true);
         QTRY_COMPARE(DesktopScheme::instance().scheme(), ColourScheme::Dark);
         PaletteChanges palettes;
-        SetPortal(QStringLiteral("contrast"), 0);
+        SetContrast(false);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         QCOMPARE(palettes.count, 0);
-        SetPortal(QStringLiteral("color-scheme"), 0);
+        SetDark(false);
         QTRY_COMPARE(DesktopScheme::instance().scheme(), ColourScheme::Light);
     }
 
@@ -528,13 +534,13 @@ class ColourSchemeTest : public QObject
     {
         QSignalSpy told(&DesktopScheme::instance(), &DesktopScheme::changed);
         for (int i = 0; i <= 50; ++i) {
-            SetPortal(QStringLiteral("color-scheme"), i % 2 == 0 ? 1 : 0);
+            SetDark(i % 2 == 0);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         }
         QTRY_COMPARE(DesktopScheme::instance().scheme(), ColourScheme::Dark);
         QTRY_VERIFY(IsDarkColour(window->palette().color(QPalette::Window)));
         QVERIFY2(told.count() <= 2, qPrintable(QStringLiteral("followed %1 times").arg(told.count())));
-        SetPortal(QStringLiteral("color-scheme"), 0);
+        SetDark(false);
     }
 };
 
