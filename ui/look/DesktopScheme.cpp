@@ -2,6 +2,7 @@
 #include "ui/look/DesktopScheme.h"
 
 #include "ui/desktop/DesktopSettings.h"
+#include "ui/look/FormFontLock.h"
 #include "ui/look/FormStyle.h"
 
 #include <QApplication>
@@ -9,9 +10,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <utility>
-#ifdef Q_OS_WIN
-#include "ui/look/FormFontLock.h"
-#endif
 
 using kelvaro::ColourScheme;
 
@@ -89,7 +87,8 @@ DesktopScheme::DesktopScheme(QObject* parent) : QObject(parent)
     hints = DesktopHints();
     update();
     // A new platform palette or system colours come as a theme change to
-    // every window, a palette set by someone else to the application.
+    // every window, a palette set by someone else to the application. The
+    // look's only application-wide filter: the form's font is kept here too.
     qApp->installEventFilter(this);
     connect(&DesktopSettings::instance(), &DesktopSettings::changed, this, &DesktopScheme::settingsChanged);
 }
@@ -122,7 +121,9 @@ void DesktopScheme::settingsChanged()
 bool DesktopScheme::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type == QEvent::UpdateRequest && holding)
+    if (watched == qApp && type == QEvent::ApplicationFontChange)
+        kelvaro::KeepFormFont();
+    else if (type == QEvent::UpdateRequest && holding)
         release();
     else if (!applying &&
              (type == QEvent::ThemeChange || (watched == qApp && type == QEvent::ApplicationPaletteChange)))
