@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/ApplicationSetUp.h"
 #include "ui/desktop/TextScaling.h"
+#include "ui/look/TahomaFont.h"
 #include "ui/window/ufrmMain.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 int main(int argc, char* argv[])
 {
     kelvaro::ScaleForDesktopText(argc, argv);
+    kelvaro::UseFormFontEngine();
     QApplication application(argc, argv);
     kelvaro::SetUpApplication();
 

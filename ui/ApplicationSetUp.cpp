@@ -21,7 +21,13 @@ void SetUpApplication()
     QApplication::setWindowIcon(ApplicationIcon());
     ForgetTextScaleForChildren();
     EnsureTahoma();
+#ifdef Q_OS_WIN
+    // Qt 6.8 picks windows11 on Windows 11: the window keeps the look it is
+    // drawn for on every Windows.
+    QApplication::setStyle(new FormStyle(QStringLiteral("windowsvista")));
+#else
     QApplication::setStyle(new FormStyle);
+#endif
     // The colour scheme's palette over the style's, followed from here on.
     DesktopScheme::instance();
     // After the style: a new style gives menus and lists the platform theme's

@@ -91,10 +91,6 @@ void Announcer::say(const QString& text, [[maybe_unused]] Interrupt interrupt)
     if (interrupt == Interrupt::Yes)
         event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
     QAccessible::updateAccessibility(&event);
-#elif defined(Q_OS_WIN)
-    // Said as the most recent news (ImportantMostRecent), interrupting or not.
-    QAccessibleValueChangeEvent event(window, text);
-    QAccessible::updateAccessibility(&event);
 #else
     notification.say(text);
 #endif

@@ -13,11 +13,10 @@ class QComboBox;
 class QLineEdit;
 class QTabWidget;
 
-// Qt 6.4 has no announcement event. Its Windows bridge turns a value change of
-// text into a notification (UiaRaiseNotificationEvent); elsewhere a widget of
-// no size with the Notification role, shown afresh with the text as its name,
-// is spoken. Delete with Qt 6.4.
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0) && !defined(Q_OS_WIN)
+// Qt 6.4 has no announcement event: a widget of no size with the Notification
+// role, shown afresh with the text as its name, is spoken. Qt for Windows is
+// 6.8. Delete with Qt 6.4.
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 #define KELVARO_NOTIFICATION_WIDGET
 #endif
 

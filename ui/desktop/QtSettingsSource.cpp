@@ -39,7 +39,7 @@ void FollowQtSettings(DesktopSettings& home)
 
 #else
 
-// Qt 6.4 knows no preference of its own: the portal and Windows' own setting tell it.
+// Qt 6.4 knows no preference of its own: the portal tells it (Qt for Windows is 6.8).
 void FollowQtSettings(DesktopSettings& /*home*/) {}
 
 #endif

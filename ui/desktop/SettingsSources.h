@@ -23,7 +23,7 @@ void ReportPortalSetting(DesktopSettings& home, const QString& nameSpace, const 
                          const QVariant& value);
 
 #ifdef Q_OS_WIN
-// High Contrast, "Show animations in Windows" and, for Qt 6.4, the apps' mode.
+// High Contrast and "Show animations in Windows"; Qt reads the apps' mode.
 void FollowWindowsSettings(DesktopSettings& home);
 #endif
 

@@ -24,17 +24,6 @@ DesktopSettings::Report WindowsReport()
     const bool still = SystemParametersInfoW(SPI_GETCLIENTAREAANIMATION, 0, &shown, 0) && shown == FALSE;
     report.motion = still ? DesktopSettings::MotionPreference::ReducedMotion
                           : DesktopSettings::MotionPreference::NoPreference;
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
-    // Settings, Personalisation, Colours: "Choose your default app mode". Qt
-    // 6.4 reads it only for the window frame; from 6.5 QStyleHints carries it.
-    // Delete with Qt 6.4.
-    DWORD lightApps = 1;
-    DWORD size = sizeof(lightApps);
-    if (RegGetValueW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
-                     L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr, &lightApps, &size) == ERROR_SUCCESS)
-        report.colorScheme =
-            lightApps == 0 ? DesktopSettings::ColorScheme::Dark : DesktopSettings::ColorScheme::Light;
-#endif
     return report;
 }
 

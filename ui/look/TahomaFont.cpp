@@ -22,4 +22,6 @@ void EnsureTahoma()
     }
 }
 
+void UseFormFontEngine() {}
+
 } // namespace kelvaro

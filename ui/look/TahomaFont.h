@@ -14,4 +14,10 @@ inline constexpr int FormFontPointSize = 8;
 // exists.
 void EnsureTahoma();
 
+// Windows: Qt 6.8 measures text through DirectWrite, whose Tahoma 8 sets
+// lines wider than the GDI one the window is laid out for; the windows
+// platform is asked for GDI's, unless QT_QPA_PLATFORM says otherwise. Nothing
+// elsewhere. Call before the application object exists.
+void UseFormFontEngine();
+
 } // namespace kelvaro

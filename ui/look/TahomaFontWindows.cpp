@@ -2,6 +2,7 @@
 // Windows: Tahoma is one of the system's own fonts, so nothing is loaded.
 #include "ui/look/TahomaFont.h"
 
+#include <QByteArray>
 #include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
@@ -17,6 +18,12 @@ void EnsureTahoma()
     // own, the narrow one first, rather than whatever the font mapper picks.
     QFont::insertSubstitutions(family, {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Segoe UI"),
                                         QStringLiteral("Arial")});
+}
+
+void UseFormFontEngine()
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", QByteArray(KELVARO_WINDOWS_PLATFORM));
 }
 
 } // namespace kelvaro
