@@ -4,7 +4,6 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
-#include <QMetaObject>
 
 namespace {
 
@@ -39,39 +38,10 @@ class ValueTextAttribute : public QAccessibleAttributesInterface
 class AccessibleList : public QAccessibleWidget, public QAccessibleTextInterface
 {
   public:
-    explicit AccessibleList(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox)
-    {
-#ifdef Q_OS_WIN
-        // Qt reports the new item right after this signal, in the same call.
-        QObject::connect(list, &QComboBox::currentTextChanged, list, [this, list] {
-            dropItemNews = true;
-            QMetaObject::invokeMethod(
-                list, [this] { dropItemNews = false; }, Qt::QueuedConnection);
-        });
-#endif
-    }
+    explicit AccessibleList(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
 
-    QComboBox* list() const
-    {
-        return static_cast<QComboBox*>(widget());
-    }
-    QString value() const
-    {
-        return AccessibleItemText(list());
-    }
-
-#ifdef Q_OS_WIN
-    // Qt 6.4's Windows bridge raises a list's new item alone ("9''") as the
-    // most recent news, and the Announcer's "Height, inches, 9 inches" would
-    // follow it: the item said twice. The bridge drops an event whose
-    // interface is not valid, as this one is not for that one event.
-    // Tried with Qt 6.4; on a new Qt, re-test without it: if the UIA check
-    // (tests/a11y/uia) finds no list's item alone in its news, delete it.
-    bool isValid() const override
-    {
-        return !dropItemNews && QAccessibleWidget::isValid();
-    }
-#endif
+    QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
+    QString value() const { return AccessibleItemText(list()); }
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -169,9 +139,6 @@ class AccessibleList : public QAccessibleWidget, public QAccessibleTextInterface
   private:
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     ValueTextAttribute valueText{list()};
-#endif
-#ifdef Q_OS_WIN
-    bool dropItemNews = false;
 #endif
 };
 
